@@ -305,13 +305,19 @@ TEST(HtmlPage, FailedSaveKeepsTheFileThatWasThere)
 TEST(HtmlPage, UnreadableTemplateIsAnError)
 {
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("locked.htt"));
+    QString file = dir.filePath(QStringLiteral("locked.htt"));
     writeBytes(file, "<html>");
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
     QFile::setPermissions(file, QFileDevice::WriteOwner);
+    // Root reads every file; this one exists but answers every read with an error.
+    if (::geteuid() == 0)
+        file = QStringLiteral("/proc/self/mem");
     THtmlFile html = pageWriter(-1, file);
-    EXPECT_THROW(html.Finish(), ETextFileError);
+    try {
+        html.Finish();
+        FAIL() << "no error";
+    } catch (const ETextFileError &e) {
+        EXPECT_TRUE(e.message().contains(file)) << e.message();
+    }
 }
 
 TEST(HtmlPage, CommentsCannotBeEndedByTheirTexts)
