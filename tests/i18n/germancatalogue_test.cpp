@@ -1,0 +1,146 @@
+#include "i18n/builtincatalogue.h"
+#include "i18n/cataloguecheck.h"
+#include "i18n/swimtexts.h"
+
+#include "i18nfixture.h"
+
+#include "base/stringlist.h"
+
+#include <QFile>
+
+namespace {
+
+// The shipped German language file, as it lies in the source tree.
+QStringList germanLines()
+{
+    const QString file = QStringLiteral(MIREVO_LANGUAGE_DIR "/mirevo.xde");
+    if (!QFile::exists(file))
+        return {};
+    return BSSplitLines(ReadTextFile(file));
+}
+
+QStringList lines(std::initializer_list<const char *> texts)
+{
+    QStringList result;
+    for (const char *text : texts)
+        result << QString::fromUtf8(text);
+    return result;
+}
+
+} // namespace
+
+TEST(CatalogueCheck, FindsWhatATranslationLost)
+{
+    const QStringList reference = lines({"; ENGLISH", "[G]", "1=Page %d of %d", "2=Yes;No", "3=from_", "$4=PDF", "",
+                                         "[TForm]", "Caption", ".@Group", "Gender", ".", "Men", "Women", "", ""});
+    struct Case {
+        const char *what;
+        QStringList translation;
+        const char *problem; // empty: complete
+    };
+    const Case cases[] = {
+        {"complete, extra section and entry allowed",
+         lines({"; DEUTSCH", "[G]", "1=Seite %d von %d", "2=Ja;Nein", "3=von_", "$4=PDF", "[TForm]", "Titel",
+                ".@Group", "Geschlecht", ".", "Männer", "Frauen", ".@Extra", "x", "[TOther]", "."}),
+         ""},
+        {"section names without regard to case",
+         lines({"[g]", "1=Seite %d von %d", "2=Ja;Nein", "3=von_", "$4=PDF", "[TFORM]", ".", ".@group", "G", ".",
+                "M", "F"}),
+         ""},
+        {"missing section", lines({"[G]", "1=Seite %d von %d", "2=Ja;Nein", "3=von_", "$4=PDF"}),
+         "[TForm]: section missing"},
+        {"missing text", lines({"[G]", "1=Seite %d von %d", "2=Ja;Nein", "3=von_", "[TForm]", ".", ".@Group", "G", ".", "M", "F"}),
+         "[G] text 4: missing"},
+        {"text skipped, numbering shifted",
+         lines({"[G]", "1=Seite %d von %d", "3=von_", "$4=PDF", "", "[TForm]", ".", ".@Group", "G", ".", "M", "F"}),
+         "[G] text 2: written as \"3=\" where \"2=\" belongs"},
+        {"placeholder lost", lines({"[G]", "1=Seite %d", "2=Ja;Nein", "3=von_", "$4=PDF", "[TForm]", ".", ".@Group", "G", ".", "M", "F"}),
+         "[G] text 1: placeholders %d %d became %d"},
+        {"placeholders reordered",
+         lines({"[G]", "1=Seite %s von %d", "2=Ja;Nein", "3=von_", "$4=PDF", "[TForm]", ".", ".@Group", "G", ".", "M", "F"}),
+         "[G] text 1: placeholders %d %d became %s %d"},
+        {"item lost", lines({"[G]", "1=Seite %d von %d", "2=Ja", "3=von_", "$4=PDF", "[TForm]", ".", ".@Group", "G", ".", "M", "F"}),
+         "[G] text 2: 2 items became 1"},
+        {"trailing blank lost",
+         lines({"[G]", "1=Seite %d von %d", "2=Ja;Nein", "3=von", "$4=PDF", "[TForm]", ".", ".@Group", "G", ".", "M", "F"}),
+         "[G] text 3: the blank"},
+        {"mark lost", lines({"[G]", "1=Seite %d von %d", "2=Ja;Nein", "3=von_", "4=PDF", "[TForm]", ".", ".@Group", "G", ".", "M", "F"}),
+         "[G] text 4: written as \"4=\" where \"$4=\" belongs"},
+        {"entry missing", lines({"[G]", "1=Seite %d von %d", "2=Ja;Nein", "3=von_", "$4=PDF", "[TForm]", ".", ".@Other", "x"}),
+         "[TForm] entry Group: missing"},
+        {"item of an entry lost",
+         lines({"[G]", "1=Seite %d von %d", "2=Ja;Nein", "3=von_", "$4=PDF", "[TForm]", ".", ".@Group", "G", ".", "M"}),
+         "[TForm] entry Group: 4 lines became 3"},
+        {"kept design text replaced",
+         lines({"[G]", "1=Seite %d von %d", "2=Ja;Nein", "3=von_", "$4=PDF", "[TForm]", ".", ".@Group", "G", "Tipp", "M", "F"}),
+         "[TForm] entry Group line 2: \".\""},
+        {"form section without caption", lines({"[G]", "1=Seite %d von %d", "2=Ja;Nein", "3=von_", "$4=PDF", "[TForm]"}),
+         "[TForm]: no caption line"},
+    };
+    for (const Case &c : cases) {
+        const QStringList problems = CatalogueDifferences(reference, c.translation);
+        if (QByteArray(c.problem).isEmpty()) {
+            EXPECT_TRUE(problems.isEmpty()) << c.what << ": " << problems.join(QLatin1Char('\n')).toStdString();
+        } else {
+            ASSERT_FALSE(problems.isEmpty()) << c.what;
+            EXPECT_TRUE(problems.first().startsWith(QString::fromUtf8(c.problem)))
+                << c.what << ": " << problems.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+    EXPECT_EQ(CataloguePlaceholders(QStringLiteral("Zoom 100% - %s, %d%")), QStringList({"%s", "%d"}));
+}
+
+// Every text number, swimming text and form section of the English catalogue built into this program has
+// its German counterpart, placeholders and items intact.
+TEST(GermanCatalogue, TranslatesEveryEnglishText)
+{
+    const QStringList german = germanLines();
+    ASSERT_FALSE(german.isEmpty()) << "mirevo.xde not found";
+    const QStringList english = BuiltInCatalogueLines();
+    ASSERT_FALSE(english.isEmpty());
+    const QStringList problems = CatalogueDifferences(english, german);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+class GermanTexts : public I18nFixture
+{
+protected:
+    void SetUp() override
+    {
+        I18nFixture::SetUp();
+        m_catalogue.LoadFromStrings(germanLines());
+    }
+    QString g(int n, int item = 0) const { return m_catalogue.GetText(QStringLiteral("G"), n, item); }
+    QString s(int n, int item = 0) const { return m_catalogue.GetText(QStringLiteral("S"), n, item); }
+
+    TLanguage m_catalogue;
+};
+
+TEST_F(GermanTexts, SwimmingVocabularyAsGermanCoachesWriteIt)
+{
+    LoadSwimTexts(m_catalogue);
+    EXPECT_EQ(EventName(0), QStringLiteral("50m Freistil"));
+    EXPECT_EQ(EventName(19), QStringLiteral("4 x 100m Freistilstaffel"));
+    EXPECT_EQ(EventName(33), QStringLiteral("4 x 100m Lagenstaffel"));
+    EXPECT_EQ(PoolName(0), QStringLiteral("25m-Bahn"));
+    EXPECT_EQ(PoolName(1), QStringLiteral("50m-Bahn"));
+    EXPECT_EQ(PoolName(4), QStringLiteral("16m-Bahn"));
+    EXPECT_EQ(GenderName(0), QStringLiteral("Männer"));
+    EXPECT_EQ(GenderName(1), QStringLiteral("Frauen"));
+    EXPECT_EQ(s(2), QStringLiteral("Freistil;Schmetterling;Rücken;Brust;Lagen;Beine;Sonstige"));
+    EXPECT_EQ(s(15), QStringLiteral("Staffel"));
+}
+
+TEST_F(GermanTexts, GeneralTextsKeepTheirForm)
+{
+    EXPECT_EQ(g(6), QStringLiteral("von "));
+    EXPECT_EQ(g(55), QStringLiteral("Seite "));
+    EXPECT_EQ(g(10), QStringLiteral("%s\r\nDatei existiert bereits !  Ersetzen ?"));
+    EXPECT_EQ(g(61), QStringLiteral("Seite %d von %d"));
+    EXPECT_EQ(g(70, 3), QStringLiteral("März"));
+    EXPECT_EQ(g(72, 1), QStringLiteral("Sonntag"));
+    EXPECT_EQ(g(149, 2), QStringLiteral("Deutsch"));
+    EXPECT_EQ(g(158), QStringLiteral("Ausgabe als PDF-Datei"));
+    // Re-indexing took the German month names for date formatting.
+    EXPECT_EQ(LocaleNames().LongMonthNames[2], QStringLiteral("März"));
+}
