@@ -6,6 +6,7 @@
 #include "frame/trvinifile.h"
 #include "i18n/bslanguage.h"
 #include "i18n/bslanguageen.h"
+#include "i18n/builtincatalogue.h"
 #include "i18n/catalogueitems.h"
 #include "i18n/localenames.h"
 
@@ -39,6 +40,26 @@ bool isHeader(const QString &line)
 bool isLanguageIndex(qint32 value)
 {
     return value >= 0 && value <= LanguageAutomatic;
+}
+
+bool hasLanguageFile(TLanguageIndex index)
+{
+    return QFileInfo(LanguageFileName(index)).isFile();
+}
+
+// The language whose file serves the index: its own, or for a regional variant without a file of its own
+// (Swiss or Austrian German) the base language's, when that file exists.
+TLanguageIndex languageWithFile(TLanguageIndex index)
+{
+    if (index >= LanguageAutomatic || hasLanguageFile(index))
+        return index;
+    const auto base = BaseLanguageOf(index);
+    return base && hasLanguageFile(*base) ? *base : index;
+}
+
+bool isBuiltInLanguage(TLanguageIndex index)
+{
+    return index == BuiltInCatalogueLanguage || BaseLanguageOf(index) == BuiltInCatalogueLanguage;
 }
 
 } // namespace
@@ -191,7 +212,14 @@ void TLanguage::UsePrintLanguage()
         return;
     m_savedLanguage = m_currentLanguage;
     m_savedLines = m_lines;
-    LoadLanguage(m_printLanguage, false);
+    if (LoadLanguage(languageWithFile(m_printLanguage), false))
+        return;
+    // English has no file: its texts are the built-in ones.
+    if (isBuiltInLanguage(m_printLanguage)) {
+        m_currentLanguage = m_printLanguage;
+        m_lines = BuiltInCatalogueLines();
+        reindex(false);
+    }
 }
 
 void TLanguage::UseInterfaceLanguage()
@@ -226,9 +254,13 @@ QString TLanguage::LanguageCode(TLanguageIndex index) const
 
 void TLanguage::ChooseInterfaceLanguage(TLanguageIndex requested)
 {
-    TLanguageIndex index = requested;
-    if (requested >= LanguageAutomatic)
-        index = LanguageIndexForLocale(UserLanguageLocale()).value_or(DefaultLanguage);
+    // A language asked for by the settings or by the user's locale may be served by its base language's
+    // file; a locale the table does not list gets the default language as it stands.
+    TLanguageIndex index = DefaultLanguage;
+    if (requested < LanguageAutomatic)
+        index = languageWithFile(requested);
+    else if (const auto fromLocale = LanguageIndexForLocale(UserLanguageLocale()))
+        index = languageWithFile(*fromLocale);
     m_chosenLanguage = index;
     try {
         LoadLanguage(index, true);

@@ -144,3 +144,104 @@ TEST_F(GermanTexts, GeneralTextsKeepTheirForm)
     // Re-indexing took the German month names for date formatting.
     EXPECT_EQ(LocaleNames().LongMonthNames[2], QStringLiteral("März"));
 }
+
+// The German file lies next to the program, as installed.
+class GermanLanguageChoice : public I18nFixture
+{
+protected:
+    void SetUp() override
+    {
+        I18nFixture::SetUp();
+        ASSERT_TRUE(QFile::copy(QStringLiteral(MIREVO_LANGUAGE_DIR "/mirevo.xde"), path(QStringLiteral("mirevo.xde"))));
+    }
+    // Starts the catalogue afresh, as the program does at start.
+    TLanguage &start(const QLocale &locale, const QByteArray &settings = QByteArray())
+    {
+        FreeLanguage();
+        CloseSettingsFile();
+        QFile::remove(path(QStringLiteral("mirevo.INI")));
+        if (!settings.isEmpty())
+            writeFile(QStringLiteral("mirevo.INI"), settings);
+        SetUserLanguageLocale(locale);
+        return Language();
+    }
+    static QString firstStroke(const TLanguage &language) { return language.GetText(QStringLiteral("S"), 2, 1); }
+};
+
+TEST_F(GermanLanguageChoice, AGermanLocalePicksTheGermanFile)
+{
+    struct Case {
+        QLocale locale;
+        bool german;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), true},
+        {QLocale(QLocale::German, QLocale::Austria), true},
+        {QLocale(QLocale::German, QLocale::Switzerland), true},
+        {QLocale(QLocale::German, QLocale::Liechtenstein), true},
+        {QLocale(QLocale::English, QLocale::UnitedStates), false},
+        {QLocale(QLocale::French, QLocale::Switzerland), false},
+        // Languages the table does not list get the default language, whose own file is not shipped: the
+        // German file does not stand in for it.
+        {QLocale(QLocale::Japanese, QLocale::Japan), false},
+        {QLocale::c(), false},
+    };
+    for (const Case &c : cases) {
+        TLanguage &language = start(c.locale);
+        EXPECT_EQ(firstStroke(language), c.german ? QStringLiteral("Freistil") : QString()) << c.locale.name().toStdString();
+        EXPECT_EQ(language.ChosenLanguage() == 1, c.german) << c.locale.name().toStdString();
+        EXPECT_EQ(language.PrintLanguage(), language.CurrentLanguage()) << c.locale.name().toStdString();
+    }
+}
+
+TEST_F(GermanLanguageChoice, TheSettingOverridesTheLocale)
+{
+    struct Case {
+        QLocale locale;
+        const char *settings;
+        bool german;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "[Config]\nlbxLanguage=3\n", false},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "[Config]\nlbxLanguage=1\n", true},
+        // Swiss and Austrian German asked for by number: the German file serves them.
+        {QLocale(QLocale::English, QLocale::UnitedStates), "[Config]\nlbxLanguage=0\n", true},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "[Config]\nlbxLanguage=15\n", true},
+        {QLocale(QLocale::German, QLocale::Germany), "[Config]\nlbxLanguage=-1\n", true},
+    };
+    for (const Case &c : cases) {
+        TLanguage &language = start(c.locale, c.settings);
+        EXPECT_EQ(firstStroke(language), c.german ? QStringLiteral("Freistil") : QString()) << c.settings;
+    }
+}
+
+TEST_F(GermanLanguageChoice, PrintLanguageGermanUnderAnEnglishInterface)
+{
+    TLanguage &language = start(QLocale(QLocale::English, QLocale::UnitedStates), "[Config]\nlbxPrnLanguage=1\n");
+    language.LoadFromStrings(BuiltInCatalogueLines());
+    ASSERT_EQ(firstStroke(language), QStringLiteral("Freestyle"));
+    language.UsePrintLanguage();
+    EXPECT_EQ(firstStroke(language), QStringLiteral("Freistil"));
+    EXPECT_EQ(language.GetText(QStringLiteral("G"), 61), QStringLiteral("Seite %d von %d"));
+    language.UseInterfaceLanguage();
+    EXPECT_EQ(firstStroke(language), QStringLiteral("Freestyle"));
+}
+
+TEST_F(GermanLanguageChoice, PrintLanguageEnglishUnderAGermanInterface)
+{
+    // English has no language file: the built-in texts print.
+    for (const char *english : {"3", "23"}) {
+        TLanguage &language = start(QLocale(QLocale::German, QLocale::Germany),
+                                    QByteArray("[Config]\nlbxPrnLanguage=") + english + '\n');
+        language.LoadFromStrings(BuiltInCatalogueLines());
+        ASSERT_TRUE(language.LoadLanguage(language.ChosenLanguage(), false));
+        ASSERT_EQ(firstStroke(language), QStringLiteral("Freistil"));
+        language.UsePrintLanguage();
+        EXPECT_EQ(firstStroke(language), QStringLiteral("Freestyle")) << english;
+        EXPECT_EQ(language.GetText(QStringLiteral("G"), 61), QStringLiteral("Page %d of %d")) << english;
+        EXPECT_EQ(LocaleNames().LongMonthNames[2], QStringLiteral("March")) << english;
+        language.UseInterfaceLanguage();
+        EXPECT_EQ(firstStroke(language), QStringLiteral("Freistil")) << english;
+        EXPECT_EQ(LocaleNames().LongMonthNames[2], QStringLiteral("März")) << english;
+    }
+}
