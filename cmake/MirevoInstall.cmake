@@ -14,12 +14,21 @@ set(mirevo_desktop_build_dir ${PROJECT_BINARY_DIR}/desktop)
 
 # ---- next to the program, in the build tree and installed ------------------------------------------
 
-# The language files ("mirevo.x" and the language code) lie next to the program, where it looks for them.
+# The language files ("mirevo.x" and the language code) lie next to the program, where it looks for them;
+# the shipped table files in "tables" there.
 set(MIREVO_LANGUAGE_FILES ${PROJECT_SOURCE_DIR}/lang/mirevo.xde)
+set(MIREVO_SHIPPED_TABLES)
+foreach(table fina_2020.txt rudolph_2025.txt wa_2026.txt wa_lcm_2025.txt)
+  list(APPEND MIREVO_SHIPPED_TABLES ${PROJECT_SOURCE_DIR}/tables/${table})
+endforeach()
 get_target_property(mirevo_program_build_dir mirevo BINARY_DIR)
-foreach(language_file ${MIREVO_LANGUAGE_FILES})
-  get_filename_component(language_name ${language_file} NAME)
-  configure_file(${language_file} ${mirevo_program_build_dir}/${language_name} COPYONLY)
+foreach(file ${MIREVO_LANGUAGE_FILES})
+  get_filename_component(name ${file} NAME)
+  configure_file(${file} ${mirevo_program_build_dir}/${name} COPYONLY)
+endforeach()
+foreach(file ${MIREVO_SHIPPED_TABLES})
+  get_filename_component(name ${file} NAME)
+  configure_file(${file} ${mirevo_program_build_dir}/tables/${name} COPYONLY)
 endforeach()
 
 install(TARGETS mirevo RUNTIME DESTINATION ${MIREVO_INSTALL_PROGRAMDIR})
