@@ -6,7 +6,6 @@
 # the icon (SVG and PNG sizes of the hicolor theme) and the manual page go to their freedesktop places.
 include(GNUInstallDirs)
 
-set(MIREVO_APP_ID "example.tarvo_software.Mirevo")
 set(MIREVO_INSTALL_PROGRAMDIR "lib/mirevo" CACHE STRING "Folder of the program and its data, below the prefix")
 
 set(mirevo_desktop_dir ${PROJECT_SOURCE_DIR}/desktop)

@@ -1,6 +1,7 @@
 #include "app/guiprogram.h"
 
 #include "app/mainwindow.h"
+#include "config/buildversion.h"
 #include "controls/translation.h"
 #include "frame/systemx.h"
 #include "frame/tarvoscreen.h"
@@ -29,6 +30,8 @@ std::unique_ptr<TFMain> StartCalculatorWindow(const std::function<void(const QSt
 int RunCalculatorWindow(int &argc, char **argv)
 {
     TTrvApplication app(argc, argv);
+    // Lets the desktop match the window with the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(MIREVO_BUILD_APP_ID));
     std::unique_ptr<TFMain> window = StartCalculatorWindow([](const QString &warning) {
         std::fprintf(stderr, "mirevo: warning: %s\n", warning.toLocal8Bit().constData());
     });
