@@ -169,3 +169,34 @@ QStringList CatalogueDifferences(const QStringList &reference, const QStringList
     }
     return problems;
 }
+
+QStringList DataSectionDifferences(const QString &section, const IBSStringMap &reference, const QStringList &translation)
+{
+    const QString header = QStringLiteral("[Data.") + section + QLatin1Char(']');
+    const BSRef<IBSStringMap> entries = NewStringMap();
+    bool found = false;
+    bool inSection = false;
+    for (const QString &raw : translation) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inSection = !found && line.compare(header, Qt::CaseInsensitive) == 0;
+            found = found || inSection;
+            continue;
+        }
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (inSection && eq > 0)
+            entries->Put(line.left(eq), line.mid(eq + 1));
+    }
+    if (!found)
+        return {header + QStringLiteral(": section missing")};
+    QStringList problems;
+    for (int i = 0; i < reference.Count(); ++i) {
+        const QString where = header + QLatin1Char(' ') + reference.Name(i);
+        const QString translated = entries->ValueOf(reference.Name(i));
+        if (translated.isEmpty() && !reference.Value(i).isEmpty())
+            problems << where + QStringLiteral(": missing");
+        else if (const auto difference = textDifference(reference.Value(i), translated))
+            problems << where + QStringLiteral(": ") + *difference;
+    }
+    return problems;
+}

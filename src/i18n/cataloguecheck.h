@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/stringmap.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,3 +19,8 @@ QStringList CatalogueDifferences(const QStringList &reference, const QStringList
 
 // The "%d" and "%s" placeholders of a text, in order ("Page %d of %d" gives "%d", "%d").
 QStringList CataloguePlaceholders(const QString &text);
+
+// Checks the data section "[Data." + section + "]" of a language file against the keyed catalogue's section
+// of that name: every entry of the reference needs a value under the same key (without regard to case),
+// with the same placeholders and the same number of ";"-items. One line per problem.
+QStringList DataSectionDifferences(const QString &section, const IBSStringMap &reference, const QStringList &translation);

@@ -20,6 +20,12 @@ namespace {
 // At most this many characters of a text after its "=" are used.
 constexpr int kMaxTextLength = 999;
 
+std::unique_ptr<TLanguage> &languageInstance()
+{
+    static std::unique_ptr<TLanguage> instance;
+    return instance;
+}
+
 TLanguage::TFormTranslator &formTranslator()
 {
     static TLanguage::TFormTranslator translator;
@@ -152,6 +158,12 @@ void TLanguage::reindex(bool translateForms)
     }
     closeSection(lineCount);
 
+    // The keyed vocabulary follows the process-wide texts: a language file's own data sections replace its
+    // entries.
+    TBSLanguage *keyed = ExistingBSLanguage();
+    if (keyed && this == languageInstance().get())
+        keyed->SetLanguageFileData(m_lines);
+
     TLocaleNames names;
     for (int m = 0; m < 12; ++m) {
         names.LongMonthNames[m] = GetText(QStringLiteral("G"), 70, m + 1);
@@ -275,16 +287,6 @@ void TLanguage::ChooseInterfaceLanguage(TLanguageIndex requested)
 
 // ---- process-wide catalogue --------------------------------------------------------------------------
 
-namespace {
-
-std::unique_ptr<TLanguage> &languageInstance()
-{
-    static std::unique_ptr<TLanguage> instance;
-    return instance;
-}
-
-} // namespace
-
 TLanguage &Language()
 {
     auto &instance = languageInstance();
@@ -309,6 +311,9 @@ TLanguage &Language()
 void FreeLanguage()
 {
     languageInstance().reset();
+    // The keyed vocabulary loses the freed catalogue's language file entries.
+    if (TBSLanguage *keyed = ExistingBSLanguage())
+        keyed->SetLanguageFileData({});
     applicationHelpFile().clear();
 }
 

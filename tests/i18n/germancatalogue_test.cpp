@@ -1,3 +1,6 @@
+#include "i18n/bslanguage.h"
+#include "i18n/bslanguageen.h"
+#include "i18n/bsswlanguage.h"
 #include "i18n/builtincatalogue.h"
 #include "i18n/cataloguecheck.h"
 #include "i18n/swimtexts.h"
@@ -90,8 +93,39 @@ TEST(CatalogueCheck, FindsWhatATranslationLost)
     EXPECT_EQ(CataloguePlaceholders(QStringLiteral("Zoom 100% - %s, %d%")), QStringList({"%s", "%d"}));
 }
 
+TEST(CatalogueCheck, FindsWhatADataSectionLost)
+{
+    const BSRef<IBSStringMap> reference = NewStringMap();
+    reference->Put(QStringLiteral("StrokeCodes"), QStringLiteral(";Fr;Bk"));
+    reference->Put(QStringLiteral("Pool"), QStringLiteral("%s Pool"));
+    struct Case {
+        const char *what;
+        QStringList translation;
+        const char *problem; // empty: complete
+    };
+    const Case cases[] = {
+        {"complete, keys without regard to case", lines({"[G]", "1=x", "[data.bsswlanguage]", "strokecodes=;F;R", "Pool=%s-Bahn", "[TForm]", "Pool="}), ""},
+        {"no section", lines({"[G]", "1=x"}), "[Data.BSSwLanguage]: section missing"},
+        {"key missing, the next section's key does not count",
+         lines({"[Data.BSSwLanguage]", "Pool=%s-Bahn", "[Data.Other]", "StrokeCodes=;F;R"}), "[Data.BSSwLanguage] StrokeCodes: missing"},
+        {"item lost", lines({"[Data.BSSwLanguage]", "StrokeCodes=;F", "Pool=%s-Bahn"}), "[Data.BSSwLanguage] StrokeCodes: 3 items became 2"},
+        {"placeholder lost", lines({"[Data.BSSwLanguage]", "StrokeCodes=;F;R", "Pool=Bahn"}), "[Data.BSSwLanguage] Pool: placeholders"},
+    };
+    for (const Case &c : cases) {
+        const QStringList problems = DataSectionDifferences(QStringLiteral("BSSwLanguage"), *reference, c.translation);
+        if (QByteArray(c.problem).isEmpty()) {
+            EXPECT_TRUE(problems.isEmpty()) << c.what << ": " << problems.join(QLatin1Char('\n')).toStdString();
+        } else {
+            ASSERT_FALSE(problems.isEmpty()) << c.what;
+            EXPECT_TRUE(problems.first().startsWith(QString::fromUtf8(c.problem)))
+                << c.what << ": " << problems.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
 // Every text number, swimming text and form section of the English catalogue built into this program has
-// its German counterpart, placeholders and items intact.
+// its German counterpart, placeholders and items intact; so has every entry of the keyed swimming
+// vocabulary.
 TEST(GermanCatalogue, TranslatesEveryEnglishText)
 {
     const QStringList german = germanLines();
@@ -100,6 +134,12 @@ TEST(GermanCatalogue, TranslatesEveryEnglishText)
     ASSERT_FALSE(english.isEmpty());
     const QStringList problems = CatalogueDifferences(english, german);
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+
+    ASSERT_TRUE(BSLanguageENRegistered());
+    const BSRef<IBSStringMap> vocabulary = BSLanguageInstance().DataSection(QStringLiteral("BSSwLanguage"));
+    ASSERT_GT(vocabulary->Count(), 0);
+    const QStringList vocabularyProblems = DataSectionDifferences(QStringLiteral("BSSwLanguage"), *vocabulary, german);
+    EXPECT_TRUE(vocabularyProblems.isEmpty()) << vocabularyProblems.join(QLatin1Char('\n')).toStdString();
 }
 
 class GermanTexts : public I18nFixture
@@ -220,11 +260,20 @@ TEST_F(GermanLanguageChoice, PrintLanguageGermanUnderAnEnglishInterface)
     TLanguage &language = start(QLocale(QLocale::English, QLocale::UnitedStates), "[Config]\nlbxPrnLanguage=1\n");
     language.LoadFromStrings(BuiltInCatalogueLines());
     ASSERT_EQ(firstStroke(language), QStringLiteral("Freestyle"));
+    ASSERT_EQ(SwimStrokeCode(bssBA), QStringLiteral("Bk"));
     language.UsePrintLanguage();
     EXPECT_EQ(firstStroke(language), QStringLiteral("Freistil"));
     EXPECT_EQ(language.GetText(QStringLiteral("G"), 61), QStringLiteral("Seite %d von %d"));
+    // The vocabulary of the printout's head lines and column titles follows.
+    EXPECT_EQ(SwimStrokeCode(bssBA), QStringLiteral("R"));
+    EXPECT_EQ(SwimStrokeCode(bssIM), QStringLiteral("L"));
+    EXPECT_EQ(SwimGenderName(bssgWomen, {}), QStringLiteral("Frauen"));
+    EXPECT_EQ(BSText(QStringLiteral("#BSSwLanguage.CourseNames"), 1), QStringLiteral("Langbahn (50m)"));
     language.UseInterfaceLanguage();
     EXPECT_EQ(firstStroke(language), QStringLiteral("Freestyle"));
+    EXPECT_EQ(SwimStrokeCode(bssBA), QStringLiteral("Bk"));
+    EXPECT_EQ(SwimGenderName(bssgWomen, {}), QStringLiteral("Women"));
+    EXPECT_EQ(BSText(QStringLiteral("#BSSwLanguage.CourseNames"), 1), QStringLiteral("Long Course (50m)"));
 }
 
 TEST_F(GermanLanguageChoice, PrintLanguageEnglishUnderAGermanInterface)
@@ -240,7 +289,9 @@ TEST_F(GermanLanguageChoice, PrintLanguageEnglishUnderAGermanInterface)
         EXPECT_EQ(firstStroke(language), QStringLiteral("Freestyle")) << english;
         EXPECT_EQ(language.GetText(QStringLiteral("G"), 61), QStringLiteral("Page %d of %d")) << english;
         EXPECT_EQ(LocaleNames().LongMonthNames[2], QStringLiteral("March")) << english;
+        EXPECT_EQ(SwimStrokeCode(bssBU), QStringLiteral("Bu")) << english;
         language.UseInterfaceLanguage();
+        EXPECT_EQ(SwimStrokeCode(bssBU), QStringLiteral("S")) << english;
         EXPECT_EQ(firstStroke(language), QStringLiteral("Freistil")) << english;
         EXPECT_EQ(LocaleNames().LongMonthNames[2], QStringLiteral("März")) << english;
     }
