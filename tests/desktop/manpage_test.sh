@@ -27,6 +27,10 @@ for command in $commands; do
     grep -qE -- "(^|[ ,])$option( |,|$)" <<<"$text" || fail "option '$option' of '$command' is not described"
   done
 done
+# The program's own options (--help, and any other its help lists).
+for option in $("$mirevo" --help | grep -oE -- '(^|[ ("])--?[A-Za-z][A-Za-z-]*' | grep -oE -- '--?[A-Za-z][A-Za-z-]*' | sort -u); do
+  grep -qE -- "(^|[ ,])$option( |,|$)" <<<"$text" || fail "option '$option' of the program is not described"
+done
 for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" FILES; do
   grep -q "^$section" <<<"$text" || fail "no section $section"
 done
