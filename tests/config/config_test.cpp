@@ -10,6 +10,7 @@
 
 #include "qstringprint.h"
 #include "../settings/settingsfixture.h"
+#include "exitguard.h"
 
 #include <QDir>
 
@@ -179,6 +180,28 @@ TEST_F(ConfigTest, CancelledChoiceEndsTheProgramWithCodeZero)
     } catch (const CancelledChoice &c) {
         EXPECT_EQ(c.code, 0);
     }
+}
+
+// Without a test's own way out, a cancelled choice unwinds to the program's main instead of ending the
+// process at once; later requests for the configuration end the same way without asking again.
+TEST_F(ConfigTest, CancelledChoiceUnwindsToMain)
+{
+    project(QStringLiteral("a.ini"), QStringLiteral("A"));
+    project(QStringLiteral("b.ini"), QStringLiteral("B"));
+    ChooserUI::answer = -1;
+    const ExitGuard guard;
+    EXPECT_FALSE(RequestedProgramEnd());
+    try {
+        BSApplication();
+        FAIL() << "the program went on";
+    } catch (const EBSProgramEnd &end) {
+        EXPECT_EQ(end.ExitCode(), 0);
+    }
+    EXPECT_EQ(RequestedProgramEnd(), 0);
+    EXPECT_THROW(BSUser(), EBSProgramEnd);
+    EXPECT_EQ(ChooserUI::calls, 1);
+    ResetBSConfiguration();
+    EXPECT_FALSE(RequestedProgramEnd());
 }
 
 TEST_F(ConfigTest, ConfigSwitchInAnyCaseNamesTheFile)
