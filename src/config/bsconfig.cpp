@@ -116,7 +116,8 @@ TBSApplication::TBSApplication(TBSApplicationSetup setup)
         };
     loadProjectConfiguration();
     QString prefix = QStringLiteral("$$$qvr_%1_%2").arg(ProductTitle(), ProjectName());
-    prefix.remove(QLatin1Char(' '));
+    // A "/" of the project name would lead the temporary files out of the temp folder.
+    prefix.remove(QLatin1Char(' ')).remove(QLatin1Char('/'));
     SetTempFilePrefix(prefix.toLower());
 }
 

@@ -278,6 +278,15 @@ TEST_F(ConfigTest, TempFilePrefixFromProductAndProject)
     EXPECT_EQ(TempFilePrefix(), QStringLiteral("$$$qvr_mirevo2006_swimclubnord"));
 }
 
+// A project name is no path: temporary files stay in the temp folder whatever the name holds.
+TEST_F(ConfigTest, TempFilePrefixOfAProjectNameWithSlashes)
+{
+    project(QStringLiteral("club.ini"), QStringLiteral("Club/../../home"));
+    makeApplication();
+    EXPECT_EQ(TempFilePrefix(), QStringLiteral("$$$qvr_mirevo2006_club....home"));
+    EXPECT_NO_THROW(SpecialFile(sfTempFile, QStringLiteral(".htm")));
+}
+
 TEST_F(ConfigTest, VersionValues)
 {
     const auto app = makeApplication();
