@@ -11,6 +11,7 @@ packages=(
   libxml2-utils
   acl
   poppler-utils cups-client
+  desktop-file-utils appstream groff-base
 )
 
 missing=()

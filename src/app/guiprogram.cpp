@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "config/bsconfig.h"
+#include "config/buildversion.h"
 #include "controls/translation.h"
 #include "frame/systemx.h"
 #include "frame/tarvoscreen.h"
@@ -35,6 +36,8 @@ std::unique_ptr<TFMain> StartCalculatorWindow(const std::function<void(const QSt
 int RunCalculatorWindow(int &argc, char **argv)
 {
     TTrvApplication app(argc, argv);
+    // Lets the desktop match the window with the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(MIREVO_BUILD_APP_ID));
     std::unique_ptr<TFMain> window;
     try {
         window = StartCalculatorWindow([](const QString &warning) {

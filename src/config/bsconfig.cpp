@@ -265,8 +265,13 @@ void TBSApplication::loadProjectConfiguration()
 
     const BSRef<IBSDirectory> folder = ConfigDirectory();
     const QString errorFile = m_configuration->GetSection(QuelvarSection)->ReadString(QStringLiteral("ErrorFile"), QString());
-    m_errorFile = errorFile.isEmpty() ? folder->File(ProgramPaths().programName() + QStringLiteral(".err"))
-                                      : NewFile(errorFile, folder);
+    const QString errorName = ProgramPaths().programName() + QStringLiteral(".err");
+    if (!errorFile.isEmpty())
+        m_errorFile = NewFile(errorFile, folder);
+    else if (ProgramPaths().isInstalledCopy() && folder->FullName() == SpecialDirectory(sdProgram)->FullName())
+        m_errorFile = NewFile(ProgramPaths().stateFolder() + QLatin1Char('/') + errorName); // never into an installed copy
+    else
+        m_errorFile = folder->File(errorName);
     TBSCrashHook::SetErrorFile(m_errorFile);
     TBSCrashHook::SetConfigFile(m_configFile);
 }

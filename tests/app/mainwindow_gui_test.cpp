@@ -247,6 +247,39 @@ TEST_F(MainWindow, WithoutTheChosenFileTheTextsStayEnglish)
     EXPECT_EQ(Language().GetText(QStringLiteral("S"), 3), QStringLiteral("Men;Women;Mixed"));
 }
 
+TEST_F(MainWindow, ShippedGermanFileGivesAGermanWindow)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MIREVO_LANGUAGE_DIR "/mirevo.xde"), path(QStringLiteral("mirevo.xde"))));
+    SetUserLanguageLocale(QLocale(QLocale::German, QLocale::Austria));
+    TFMain &window = openWindow();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("TARVO Mirevo 2006"));
+    EXPECT_EQ(plain(window.MainMenu()->actions().at(0)->text()), QStringLiteral("Datei"));
+    EXPECT_EQ(plain(window.TerminateAction()->text()), QStringLiteral("Beenden"));
+    EXPECT_EQ(window.TerminateAction()->toolTip(), QStringLiteral("TARVO Mirevo beenden"));
+    EXPECT_EQ(plain(window.AboutAction()->text()), QStringLiteral("Über Mirevo"));
+
+    TTrvFPCalculator &c = *window.Calculator();
+    EXPECT_EQ(c.windowTitle(), QStringLiteral("Punkte berechnen"));
+    EXPECT_EQ(c.CalculateButton()->text(), QStringLiteral("Berechnen"));
+    EXPECT_EQ(plain(c.TimeMode()->text()), QStringLiteral("Zeit:"));
+    EXPECT_EQ(plain(c.PointsMode()->text()), QStringLiteral("Punkte:"));
+    EXPECT_EQ(plain(c.AgeLabel()->text()), QStringLiteral("Alter:"));
+    EXPECT_EQ(c.Gender()->title(), QStringLiteral("Geschlecht"));
+    EXPECT_EQ(plain(c.Gender()->Items().at(0)), QStringLiteral("Männer"));
+    EXPECT_EQ(c.Pools()->ItemText(1), QStringLiteral("50m-Bahn"));
+    EXPECT_EQ(c.SwimStyles()->ItemText(0), QStringLiteral("50m Freistil"));
+    EXPECT_EQ(c.SwimStyles()->ItemText(33), QStringLiteral("4 x 100m Lagenstaffel"));
+    // The German captions fit the places the panel's design gives them.
+    for (QWidget *control : std::initializer_list<QWidget *>{c.TimeMode(), c.PointsMode(), c.AgeLabel(), c.CalculateButton()})
+        EXPECT_LE(control->sizeHint().width(), control->width()) << control->objectName().toStdString();
+
+    c.PointTables()->SelectKey(3000);
+    c.SwimStyles()->SetSelectedIndex(1);
+    c.TimeEdit()->SetText(QStringLiteral("  :50.00"));
+    c.CalculateClick();
+    EXPECT_EQ(c.History()->item(0)->text(), QStringLiteral("FINA 2004;100m Freistil;Männer;99;50.00;820 Pt."));
+}
+
 TEST_F(MainWindow, CalculatorTextsAreGermanUntilTranslated)
 {
     // A catalogue without a section for the calculator leaves its design texts.

@@ -262,6 +262,15 @@ TEST_F(ConfigTest, DefaultErrorFileIsTheProgramsNameInTheConfigurationFolder)
     EXPECT_EQ(TBSCrashHook::ErrorFile(), path(QStringLiteral("mirevo.err")));
 }
 
+TEST_F(ConfigTest, AnInstalledCopyReportsCrashesInTheUsersStateFolder)
+{
+    writeIni(QStringLiteral("mirevo.installed"), QString());
+    qputenv("XDG_STATE_HOME", path(QStringLiteral("state")).toUtf8());
+    const auto app = makeApplication();
+    qunsetenv("XDG_STATE_HOME");
+    EXPECT_EQ(TBSCrashHook::ErrorFile(), path(QStringLiteral("state/mirevo/mirevo.err")));
+}
+
 TEST_F(ConfigTest, TempFilePrefixFromProductAndProject)
 {
     project(QStringLiteral("club.ini"), QStringLiteral("Swim Club Nord"));
