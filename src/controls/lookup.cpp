@@ -2,6 +2,7 @@
 
 #include "controls/captionoverlay.h"
 #include "controls/edit.h"
+#include "controls/lookuplistbox.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -14,7 +15,7 @@ namespace {
 
 TLookupPopupFactory &popupFactory()
 {
-    static TLookupPopupFactory factory;
+    static TLookupPopupFactory factory = &TTrvLookupListbox::Create;
     return factory;
 }
 
@@ -44,6 +45,11 @@ QIcon popupGlyph(const QColor &color)
 void SetLookupPopupFactory(TLookupPopupFactory factory)
 {
     popupFactory() = std::move(factory);
+}
+
+TLookupPopupFactory LookupPopupFactory()
+{
+    return popupFactory();
 }
 
 TTrvAbstractLookup::TTrvAbstractLookup(TTrvEdit *edit)

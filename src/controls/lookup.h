@@ -14,7 +14,8 @@ class QWidget;
 class TTrvEdit;
 
 // The popup list in which a lookup offers its entries (single or multiple choice). The lookup list window
-// provides it through SetLookupPopupFactory; without a factory a lookup shows no popup.
+// (TTrvLookupListbox) is the one made unless SetLookupPopupFactory chooses another; with an empty factory a
+// lookup shows no popup.
 class ITrvLookupPopup
 {
 public:
@@ -34,6 +35,7 @@ protected:
 
 using TLookupPopupFactory = std::function<std::unique_ptr<ITrvLookupPopup>(bool multiSel, QWidget *owner)>;
 void SetLookupPopupFactory(TLookupPopupFactory factory);
+TLookupPopupFactory LookupPopupFactory();
 
 // The lookup object of an edit field: a list of entries "key=text", a popup button beside the field
 // (present while there are entries) and a caption label that shows the text of the field's key (present
