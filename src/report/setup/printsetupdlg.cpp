@@ -59,6 +59,16 @@ int32_t tenths(TTrvEdit *edit)
 TtrvPrintSetupDlg::TtrvPrintSetupDlg(QWidget *parent)
     : TTrvForm(parent), m_ui(std::make_unique<Ui::TtrvPrintSetupDlg>())
 {
+    // The menu of "Default" is made before the design is loaded, so that the translation finds it.
+    m_defaultsMenu = new QMenu(this);
+    m_defaultsMenu->setObjectName(QStringLiteral("mnuDefaults"));
+    QAction *standard1 = m_defaultsMenu->addAction(QStringLiteral("1 Spalte, Hochformat"));
+    standard1->setObjectName(QStringLiteral("mnuStandard1"));
+    QAction *standard2 = m_defaultsMenu->addAction(QStringLiteral("2 Spalten, Querformat"));
+    standard2->setObjectName(QStringLiteral("mnuStandard2"));
+    connect(standard1, &QAction::triggered, this, [this] { ApplyDefaults(0); });
+    connect(standard2, &QAction::triggered, this, [this] { ApplyDefaults(1); });
+
     LoadDesign(*m_ui);
     setupFields();
     connectControls();
@@ -114,13 +124,6 @@ void TtrvPrintSetupDlg::setupFields()
     m_ui->edtImageFile->SetFilter(numberedText(109));
     m_ui->BEditHtt->setAutoRaise(true);
 
-    m_defaultsMenu = new QMenu(this);
-    QAction *standard1 = m_defaultsMenu->addAction(QStringLiteral("1 Spalte, Hochformat"));
-    standard1->setObjectName(QStringLiteral("mnuStandard1"));
-    QAction *standard2 = m_defaultsMenu->addAction(QStringLiteral("2 Spalten, Querformat"));
-    standard2->setObjectName(QStringLiteral("mnuStandard2"));
-    connect(standard1, &QAction::triggered, this, [this] { ApplyDefaults(0); });
-    connect(standard2, &QAction::triggered, this, [this] { ApplyDefaults(1); });
 }
 
 void TtrvPrintSetupDlg::connectControls()
