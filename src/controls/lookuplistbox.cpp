@@ -37,6 +37,8 @@ TTrvLookupListbox::TTrvLookupListbox(bool multiSel, QWidget *owner)
     m_list->setObjectName(multiSel ? QStringLiteral("CheckList") : QStringLiteral("ListBox"));
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setUniformItemSizes(true);
+    // The popup is as wide as its widest text; the last pixels may be clipped, never the whole word.
+    m_list->setTextElideMode(Qt::ElideNone);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     // Rows are 13 pixels high; an 11-pixel font fits them.

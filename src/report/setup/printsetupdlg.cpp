@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QMenu>
+#include <QStyle>
 
 namespace {
 
@@ -123,6 +124,7 @@ void TtrvPrintSetupDlg::setupFields()
     m_ui->edtImageFile->SetFileEditType(TTrvFileEdit::fetImgFile);
     m_ui->edtImageFile->SetFilter(numberedText(109));
     m_ui->BEditHtt->setAutoRaise(true);
+    m_ui->BEditHtt->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
 
 }
 
