@@ -532,3 +532,61 @@ TEST_F(PageSetupEntry, CancelRestoresTheStoredSetup)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SetupDialog, PropertiesStoresFirstAndReturnsToThePrinter)
+{
+    open();
+    edit("edtLeft")->SetText(QStringLiteral("25"));
+    QString opened;
+    OnNextModal([&](QWidget *modal) {
+        opened = QString::fromLatin1(modal->metaObject()->className());
+        static_cast<QDialog *>(modal)->reject();
+    }, dialog.get());
+    find<QPushButton>("BtnSetup")->click();
+    EXPECT_EQ(opened, QStringLiteral("QPageSetupDialog"));
+    EXPECT_EQ(doc->MarginLeft, 250);
+    EXPECT_EQ(dialog->focusWidget(), find<QWidget>("cbxPrinters"));
+}
+
+TEST_F(SetupDialog, DefaultButtonOpensItsMenuBelowIt)
+{
+    open();
+    auto *button = find<QPushButton>("BtnDefaults");
+    button->click();
+    QMenu *menu = dialog->DefaultsMenu();
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+    EXPECT_EQ(menu->pos(), button->mapToGlobal(QPoint(0, 25)));
+    menu->close();
+}
+
+TEST_F(SetupDialog, PagesFocusTheirFirstField)
+{
+    open();
+    QApplication::setActiveWindow(dialog.get());
+    pages()->setCurrentIndex(3);
+    pages()->setCurrentIndex(0);
+    EXPECT_TRUE(edit("edtTop")->hasFocus());
+
+    // Without any margin the var font is next.
+    doc->SetOptions(TDocumentOptions(doMultiCol));
+    dialog->SetDocument(doc.get(), true);
+    pages()->setCurrentIndex(3);
+    pages()->setCurrentIndex(0);
+    EXPECT_TRUE(find<QWidget>("cbxVarFont")->hasFocus());
+}
+
+TEST_F(SetupDialog, FileFieldsChooseTheirFiles)
+{
+    open();
+    auto *picture = find<TTrvFileEdit>("edtImageFile");
+    EXPECT_EQ(picture->FileEditType(), TTrvFileEdit::fetImgFile);
+    EXPECT_EQ(picture->Filter(), QStringLiteral("Graphic files (*.gif;*.bmp)|*.gif;*.bmp|All files (*.*)|*.*"));
+    auto *htmlTemplate = find<TTrvFileEdit>("edtHtmlTemplate");
+    EXPECT_EQ(htmlTemplate->FileEditType(), TTrvFileEdit::fetFile);
+    EXPECT_EQ(htmlTemplate->Filter(), QStringLiteral("HTML template file (*.htt)|*.htt|All files (*.*)|*.*"));
+    EXPECT_EQ(find<QToolButton>("BEditHtt")->toolTip(), QStringLiteral("Edit .htt template file."));
+}
+
+} // namespace
