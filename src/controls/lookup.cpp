@@ -47,11 +47,6 @@ void SetLookupPopupFactory(TLookupPopupFactory factory)
     popupFactory() = std::move(factory);
 }
 
-TLookupPopupFactory LookupPopupFactory()
-{
-    return popupFactory();
-}
-
 TTrvAbstractLookup::TTrvAbstractLookup(TTrvEdit *edit)
     : QObject(edit), m_edit(edit)
 {

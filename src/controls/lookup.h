@@ -35,7 +35,6 @@ protected:
 
 using TLookupPopupFactory = std::function<std::unique_ptr<ITrvLookupPopup>(bool multiSel, QWidget *owner)>;
 void SetLookupPopupFactory(TLookupPopupFactory factory);
-TLookupPopupFactory LookupPopupFactory();
 
 // The lookup object of an edit field: a list of entries "key=text", a popup button beside the field
 // (present while there are entries) and a caption label that shows the text of the field's key (present
