@@ -14,6 +14,7 @@
 #include "report/setup/imagelinedelegate.h"
 #include "report/setup/noteeditdlg.h"
 #include "report/setup/pagesetup.h"
+#include "report/trvprinter.h"
 #include "modaldriver.h"
 #include "textrecorder.h"
 #include "../qstringprint.h"
@@ -540,12 +541,14 @@ TEST_F(SetupDialog, PropertiesStoresFirstAndReturnsToThePrinter)
     open();
     edit("edtLeft")->SetText(QStringLiteral("25"));
     QString opened;
-    OnNextModal([&](QWidget *modal) {
+    // The platform's dialog comes only for an installed printer.
+    QPointer<QTimer> watch = OnNextModal([&](QWidget *modal) {
         opened = QString::fromLatin1(modal->metaObject()->className());
         static_cast<QDialog *>(modal)->reject();
     }, dialog.get());
     find<QPushButton>("BtnSetup")->click();
-    EXPECT_EQ(opened, QStringLiteral("QPageSetupDialog"));
+    delete watch.data();
+    EXPECT_EQ(opened, Printer().DeviceName().isEmpty() ? QString() : QStringLiteral("QPageSetupDialog"));
     EXPECT_EQ(doc->MarginLeft, 250);
     EXPECT_EQ(dialog->focusWidget(), find<QWidget>("cbxPrinters"));
 }
