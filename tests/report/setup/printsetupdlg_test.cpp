@@ -28,6 +28,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -590,6 +591,23 @@ TEST_F(SetupDialog, FileFieldsChooseTheirFiles)
     EXPECT_EQ(htmlTemplate->FileEditType(), TTrvFileEdit::fetFile);
     EXPECT_EQ(htmlTemplate->Filter(), QStringLiteral("HTML template file (*.htt)|*.htt|All files (*.*)|*.*"));
     EXPECT_EQ(find<QToolButton>("BEditHtt")->toolTip(), QStringLiteral("Edit .htt template file."));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SetupDialog, LeavingTheAlignmentKeepsTheEntry)
+{
+    doc->Images = {QStringLiteral("20;30;50;2;/tmp/logo.gif")};
+    open();
+    QApplication::setActiveWindow(dialog.get());
+    pages()->setCurrentIndex(2);
+    auto *alignment = find<TTrvRadioGroup>("rgrAlignment");
+    alignment->Button(0)->setFocus();
+    alignment->SetItemIndex(0);
+    edit("edtScale")->setFocus();
+    EXPECT_EQ(images()->item(0)->text(), QStringLiteral("20;30;50;0;/tmp/logo.gif"));
 }
 
 } // namespace
