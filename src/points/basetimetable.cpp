@@ -33,7 +33,7 @@ TBSSwGender genderOfWord(const QString &word)
 
 TBaseTimeTable::TBaseTimeTable() = default;
 
-TBaseTimeTable::TBaseTimeTable(const QString &sectionName)
+TBaseTimeTable::TBaseTimeTable(const QString &sectionName) : m_name(sectionName)
 {
     // Split at every single blank: two blanks in a row make an empty word.
     const QStringList words = sectionName.split(QLatin1Char(' '), Qt::KeepEmptyParts);
@@ -56,6 +56,11 @@ TBSSwTime TBaseTimeTable::BaseTime(const IBSSwSwimStyle &style, Column column) c
 TBSSwTime TBaseTimeTable::BaseTimeOfKey(const QString &lowerKey, Column column) const
 {
     return m_times[column].value(lowerKey, 0);
+}
+
+void TBaseTimeTable::AddLine(const QString &key)
+{
+    m_lines.insert(key.toLower());
 }
 
 void TBaseTimeTable::AddTime(const QString &key, Column column, TBSSwTime time)

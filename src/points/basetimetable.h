@@ -6,6 +6,7 @@
 #include "domain/swimtime.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 // One base-time section of a table text: the course, gender and ages it applies to, and per event key up
@@ -20,6 +21,8 @@ public:
     // A section named "<course> <gender> <ages>", e.g. "LC Men", "XX WOMEN 0-9", "XX $ Open".
     explicit TBaseTimeTable(const QString &sectionName);
 
+    // The section's name as the table text gives it ("LC Men"); empty for the merged section.
+    const QString &Name() const { return m_name; }
     TBSSwCourse Course() const { return m_course; }
     TBSSwGender Gender() const { return m_gender; }
     // Null for the merged section, which has no age range and applies to every age.
@@ -32,6 +35,11 @@ public:
     // The same for an event key already in lower case.
     TBSSwTime BaseTimeOfKey(const QString &lowerKey, Column column) const;
 
+    // Notes that the section lists a line for the key (any case), with or without a valid time.
+    void AddLine(const QString &key);
+    // True when the section lists a line for the key (lower case), even one without a base time.
+    bool HasLine(const QString &lowerKey) const { return m_lines.contains(lowerKey); }
+
     // Stores a time under the key (any case) when it is a valid time (1 to 2147483646); a key that is
     // already present keeps its time.
     void AddTime(const QString &key, Column column, TBSSwTime time);
@@ -42,8 +50,10 @@ public:
     int TimeCount(Column column) const { return int(m_times[column].size()); }
 
 private:
+    QString m_name;
     TBSSwCourse m_course = bsscAny;
     TBSSwGender m_gender = bssgAny;
     BSRef<IBSSwAgeRange> m_ageRange;
     QHash<QString, TBSSwTime> m_times[2]; // keys in lower case
+    QSet<QString> m_lines;                // keys in lower case
 };

@@ -73,6 +73,7 @@ TBSSwTableContents ReadTableText(const TBSIniText &ini)
             const QList<QStringView> words = valueWords(entry.second);
             const TBSSwTime first = timeOfWord(words, 0);
             const TBSSwTime second = timeOfWord(words, 1);
+            section.AddLine(entry.first);
             section.AddTime(entry.first, TBaseTimeTable::FirstColumn, first);
             section.AddTime(entry.first, TBaseTimeTable::SecondColumn, second);
             contents.Sections.front().MergeTime(entry.first, TBaseTimeTable::FirstColumn, first);
