@@ -1,7 +1,7 @@
 // "mirevo batch" over a generated file of 100,000 rows across all tables, events and pools, in-process
 // (no process start). The counter "rows/s" is the throughput.
-#include "app/clibatch.h"
-#include "app/clivalues.h"
+#include "cli/clibatch.h"
+#include "cli/clivalues.h"
 #include "domain/calculatorevents.h"
 #include "points/controller.h"
 #include "points/tablefolders.h"

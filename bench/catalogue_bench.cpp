@@ -1,6 +1,6 @@
 // Text lookups in the numbered and the keyed catalogue (the built-in English texts), and the cost of one
 // settings write, which rewrites the whole file beside it and puts it in place.
-#include "frame/trvinifile.h"
+#include "settings/trvinifile.h"
 #include "i18n/bslanguage.h"
 #include "i18n/builtincatalogue.h"
 #include "i18n/language.h"

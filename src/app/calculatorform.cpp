@@ -1,8 +1,8 @@
 #include "app/calculatorform.h"
 
-#include "app/calculation.h"
 #include "app/historydelegate.h"
-#include "app/historylayout.h"
+#include "calculator/calculation.h"
+#include "calculator/historylayout.h"
 #include "controls/combobox.h"
 #include "controls/edit.h"
 #include "controls/listbox.h"

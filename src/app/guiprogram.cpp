@@ -2,13 +2,13 @@
 
 #include "app/mainwindow.h"
 #include "controls/translation.h"
-#include "frame/programpaths.h"
 #include "frame/systemx.h"
 #include "frame/tarvoscreen.h"
 #include "frame/trvapplication.h"
-#include "frame/trvinifile.h"
 #include "points/controller.h"
 #include "points/tablefolders.h"
+#include "settings/programpaths.h"
+#include "settings/trvinifile.h"
 
 #include <cstdio>
 

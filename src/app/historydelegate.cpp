@@ -1,6 +1,6 @@
 #include "app/historydelegate.h"
 
-#include "app/historylayout.h"
+#include "calculator/historylayout.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/calculatorform.h"
-#include "app/interfacetexts.h"
+#include "calculator/interfacetexts.h"
 #include "frame/svgicon.h"
 #include "frame/systemx.h"
 #include "frame/tarvoform.h"

@@ -2,7 +2,7 @@
 
 #include "controls/captionoverlay.h"
 #include "controls/translatable.h"
-#include "frame/inistored.h"
+#include "settings/inistored.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "controls/checkbox.h"
 
-#include "frame/trvinifile.h"
+#include "settings/trvinifile.h"
 
 namespace {
 

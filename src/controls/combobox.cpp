@@ -1,7 +1,7 @@
 #include "controls/combobox.h"
 
 #include "base/assertion.h"
-#include "frame/trvinifile.h"
+#include "settings/trvinifile.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

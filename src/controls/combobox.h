@@ -3,7 +3,7 @@
 #include "base/lookupitems.h"
 #include "controls/colors.h"
 #include "controls/translatable.h"
-#include "frame/inistored.h"
+#include "settings/inistored.h"
 
 #include <QComboBox>
 #include <QIcon>

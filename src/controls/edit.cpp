@@ -1,7 +1,7 @@
 #include "controls/edit.h"
 
 #include "controls/lookup.h"
-#include "frame/trvinifile.h"
+#include "settings/trvinifile.h"
 
 #include <QApplication>
 #include <QClipboard>

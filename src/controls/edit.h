@@ -4,7 +4,7 @@
 #include "controls/editmask.h"
 #include "controls/editvalue.h"
 #include "domain/swimtime.h"
-#include "frame/inistored.h"
+#include "settings/inistored.h"
 
 #include <QLineEdit>
 

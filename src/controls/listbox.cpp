@@ -1,6 +1,6 @@
 #include "controls/listbox.h"
 
-#include "frame/trvinifile.h"
+#include "settings/trvinifile.h"
 
 TTrvListBox::TTrvListBox(QWidget *parent)
     : QListWidget(parent)

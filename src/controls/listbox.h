@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/inistored.h"
+#include "settings/inistored.h"
 
 #include <QListWidget>
 

@@ -1,7 +1,7 @@
 #include "controls/memo.h"
 
 #include "base/assertion.h"
-#include "frame/trvinifile.h"
+#include "settings/trvinifile.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

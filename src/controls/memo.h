@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/colors.h"
-#include "frame/inistored.h"
+#include "settings/inistored.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>

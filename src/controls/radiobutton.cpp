@@ -1,6 +1,6 @@
 #include "controls/radiobutton.h"
 
-#include "frame/trvinifile.h"
+#include "settings/trvinifile.h"
 
 TTrvRadioButton::TTrvRadioButton(QWidget *parent)
     : TTrvRadioButton(QString(), parent)

@@ -1,7 +1,7 @@
 #include "controls/radiogroup.h"
 
 #include "controls/captionoverlay.h"
-#include "frame/trvinifile.h"
+#include "settings/trvinifile.h"
 
 #include <QButtonGroup>
 #include <QEvent>

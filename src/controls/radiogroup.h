@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/translatable.h"
-#include "frame/inistored.h"
+#include "settings/inistored.h"
 
 #include <QGroupBox>
 #include <QList>

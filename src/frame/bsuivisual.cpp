@@ -1,8 +1,8 @@
 #include "frame/bsuivisual.h"
 
+#include "config/versioninfo.h"
 #include "frame/configselect.h"
 #include "frame/trvapplication.h"
-#include "frame/versioninfo.h"
 
 #include <QAction>
 #include <QApplication>

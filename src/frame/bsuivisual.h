@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/bsui.h"
+#include "config/bsui.h"
 
 #include <QPointer>
 

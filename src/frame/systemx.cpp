@@ -1,9 +1,9 @@
 #include "frame/systemx.h"
 
+#include "config/versioninfo.h"
 #include "frame/tarvoscreen.h"
 #include "frame/trvapplication.h"
-#include "frame/trvinifile.h"
-#include "frame/versioninfo.h"
+#include "settings/trvinifile.h"
 
 #include <QCoreApplication>
 

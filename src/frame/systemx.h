@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/startscreentiming.h"
+#include "config/startscreentiming.h"
 
 #include <QObject>
 #include <QPointer>

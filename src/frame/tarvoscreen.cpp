@@ -1,7 +1,7 @@
 #include "frame/tarvoscreen.h"
 
+#include "config/versioninfo.h"
 #include "frame/systemx.h"
-#include "frame/versioninfo.h"
 
 #include "ui_tarvoscreen.h"
 

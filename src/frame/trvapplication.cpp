@@ -2,11 +2,11 @@
 
 #include "frame/svgicon.h"
 
+#include "config/bsconfig.h"
+#include "config/crashreporter.h"
+#include "config/versioninfo.h"
 #include "controls/translation.h"
-#include "frame/bsconfig.h"
 #include "frame/bsuivisual.h"
-#include "frame/crashreporter.h"
-#include "frame/versioninfo.h"
 
 #include <QEvent>
 #include <QMessageBox>

@@ -1,15 +1,15 @@
 #include "frame/trvform.h"
 
+#include "config/bsconfig.h"
+#include "config/bssystem.h"
+#include "config/placement.h"
 #include "controls/accelerator.h"
 #include "controls/translation.h"
-#include "frame/bsconfig.h"
-#include "frame/bssystem.h"
 #include "frame/bsuivisual.h"
-#include "frame/inistored.h"
-#include "frame/placement.h"
 #include "frame/trvapplication.h"
-#include "frame/trvinifile.h"
 #include "i18n/language.h"
+#include "settings/inistored.h"
+#include "settings/trvinifile.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "i18n/bslanguageen.h"
 
-#include "frame/resourcetext.h"
+#include "settings/resourcetext.h"
 
 namespace {
 

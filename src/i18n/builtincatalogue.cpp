@@ -1,6 +1,6 @@
 #include "i18n/builtincatalogue.h"
 
-#include "frame/resourcetext.h"
+#include "settings/resourcetext.h"
 
 QStringList BuiltInCatalogueLines()
 {

@@ -1,13 +1,13 @@
 #include "i18n/language.h"
 #include "base/stringlist.h"
 
-#include "frame/programpaths.h"
-#include "frame/textfile.h"
-#include "frame/trvinifile.h"
 #include "i18n/bslanguage.h"
 #include "i18n/bslanguageen.h"
 #include "i18n/catalogueitems.h"
 #include "i18n/localenames.h"
+#include "settings/programpaths.h"
+#include "settings/textfile.h"
+#include "settings/trvinifile.h"
 
 #include <QDir>
 #include <QFileInfo>

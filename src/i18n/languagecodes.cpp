@@ -1,6 +1,6 @@
 #include "i18n/languagecodes.h"
 
-#include "frame/programpaths.h"
+#include "settings/programpaths.h"
 
 namespace {
 

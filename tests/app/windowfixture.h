@@ -8,12 +8,12 @@
 #include "controls/radiobutton.h"
 #include "controls/radiogroup.h"
 #include "controls/translation.h"
-#include "frame/programpaths.h"
 #include "frame/systemx.h"
 #include "frame/tarvoform.h"
-#include "frame/trvinifile.h"
 #include "i18n/language.h"
 #include "i18n/languagecodes.h"
+#include "settings/programpaths.h"
+#include "settings/trvinifile.h"
 
 #include <QApplication>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "controls/memo.h"
 #include "controls/radiobutton.h"
 #include "controls/radiogroup.h"
-#include "frame/trvinifile.h"
+#include "settings/trvinifile.h"
 #include "qstringprint.h"
 
 #include <QTemporaryDir>

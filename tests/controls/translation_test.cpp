@@ -3,9 +3,9 @@
 #include "controls/pagecontrol.h"
 #include "controls/radiogroup.h"
 #include "controls/translation.h"
-#include "frame/programpaths.h"
-#include "frame/trvinifile.h"
 #include "i18n/language.h"
+#include "settings/programpaths.h"
+#include "settings/trvinifile.h"
 #include "qstringprint.h"
 
 #include <QAction>

@@ -1,13 +1,13 @@
 // The form base on real widgets (offscreen platform): placement, snapping, label buddies, stored controls
 // and the message boxes.
-#include "frame/inistored.h"
+#include "settings/inistored.h"
 #include "frame/trvapplication.h"
 #include "frame/trvform.h"
 #include "i18n/language.h"
 
 #include "modalhelper.h"
-#include "settingsfixture.h"
-#include "qstringprint.h"
+#include "../settings/settingsfixture.h"
+#include "../config/qstringprint.h"
 
 #include "ui_nosnapform.h"
 #include "ui_testform.h"

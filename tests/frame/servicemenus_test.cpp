@@ -1,15 +1,15 @@
 // The UI service on real widgets: the ADMIN and DEBUG entries in the main window's menu, the error box and
 // the project chooser.
-#include "frame/bsconfig.h"
-#include "frame/bssystem.h"
+#include "config/bsconfig.h"
+#include "config/bssystem.h"
 #include "frame/bsuivisual.h"
 #include "frame/configselect.h"
 #include "frame/trvapplication.h"
 #include "frame/trvform.h"
 
-#include "qstringprint.h"
+#include "../config/qstringprint.h"
 #include "modalhelper.h"
-#include "settingsfixture.h"
+#include "../settings/settingsfixture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,12 +1,12 @@
 // Start screen and about box on real widgets (offscreen platform).
 #include "frame/systemx.h"
+#include "config/versioninfo.h"
 #include "frame/tarvoscreen.h"
 #include "frame/trvapplication.h"
-#include "frame/versioninfo.h"
 
 #include "modalhelper.h"
-#include "settingsfixture.h"
-#include "qstringprint.h"
+#include "../settings/settingsfixture.h"
+#include "../config/qstringprint.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "frame/programpaths.h"
-#include "frame/textfile.h"
-#include "frame/trvinifile.h"
 #include "i18n/language.h"
 #include "i18n/languagecodes.h"
 #include "i18n/localenames.h"
+#include "settings/programpaths.h"
+#include "settings/textfile.h"
+#include "settings/trvinifile.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "base/stringlist.h"
 #include "fuzzbodies.h"
 
-#include "frame/textfile.h"
 #include "i18n/language.h"
+#include "settings/textfile.h"
 
 #include <QByteArray>
 
