@@ -162,6 +162,7 @@ void TTrvFPCalculator::CalculateClick()
         // The whole line, for items shortened in their column.
         item->setToolTip(HistoryLineText(line));
         m_ui->LBPoints->insertItem(0, item);
+        emit Calculated(input, output);
     }
     FocusInput();
 }
