@@ -109,7 +109,7 @@ QString pointsRuleText(const TBSSwExplanation &e, const TLanguage &catalogue)
 QString headText(const TBSSwExplanation &e, const TLanguage &catalogue)
 {
     const QVariantList where{tableText(e), CoursePoolName(e.sectionCourse, catalogue),
-                             genderText(e.sectionGenderCode, catalogue), SectionAgesText(e, catalogue)};
+                             genderText(e.sectionGender, catalogue), SectionAgesText(e, catalogue)};
     if (e.formula == bsfRudolph && e.secondBaseTime > 0)
         return text(catalogue, etHeadTwo, where + QVariantList{timeText(e.baseTime), timeText(e.secondBaseTime)});
     return text(catalogue, etHeadOne, where + QVariantList{timeText(e.baseTime)});
@@ -132,7 +132,7 @@ QString reasonText(const TBSSwExplanation &e, const TLanguage &catalogue)
         return text(catalogue, etNoCourse, {table, CoursePoolName(e.course, catalogue)});
     case TBSSwExplainReason::NoGender:
         return text(catalogue, etNoGender,
-                    {table, genderText(e.sectionGender, catalogue), CoursePoolName(e.course, catalogue)});
+                    {table, genderText(e.searchGender, catalogue), CoursePoolName(e.course, catalogue)});
     case TBSSwExplainReason::NoAgeGroup:
         return text(catalogue, etNoAgeGroup, {table, e.age});
     case TBSSwExplainReason::NoLine:

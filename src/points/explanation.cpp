@@ -36,7 +36,7 @@ TBSSwExplanation begin(const IBSSwPoints &table, const IBSSwSwimStyle &style, TB
     TBSSwExplanation e;
     e.course = table.GetCourse();
     e.gender = gender;
-    e.sectionGender = gender;
+    e.searchGender = gender;
     e.age = age;
     e.eventKey = EventKey(style);
     e.tableName = (table.Name() + QLatin1Char(' ') + table.Version()).trimmed();
@@ -49,15 +49,15 @@ TBSSwExplanation begin(const IBSSwPoints &table, const IBSSwSwimStyle &style, TB
     }
     e.formula = baseTimes->Formula();
     if (baseTimes->UseMenForMixed() && gender == bssgMixed)
-        e.sectionGender = bssgMen;
+        e.searchGender = bssgMen;
     const TBaseTimeTable *section = baseTimes->FindSection(e.course, gender, age);
     if (!section) {
-        e.reason = missingSection(*baseTimes, e.course, e.sectionGender);
+        e.reason = missingSection(*baseTimes, e.course, e.searchGender);
         return e;
     }
     e.sectionName = section->Name();
     e.sectionCourse = section->Course();
-    e.sectionGenderCode = section->Gender();
+    e.sectionGender = section->Gender();
     if (section->AgeRange()) {
         e.sectionMinAge = section->AgeRange()->MinAge();
         e.sectionMaxAge = section->AgeRange()->MaxAge();

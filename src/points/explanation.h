@@ -31,7 +31,7 @@ struct TBSSwExplanation {
     bool timeForPoints = false; // false: points for a time
     TBSSwCourse course = bsscAny;
     TBSSwGender gender = bssgMen;   // as asked
-    TBSSwGender sectionGender = bssgMen; // as the sections are searched (mixed read as men when the table says so)
+    TBSSwGender searchGender = bssgMen; // as the sections are searched: mixed read as men when the table says so
     int32_t age = 99;
     QString eventKey; // the key of the line asked for: "400_FR" for a 4 x 100 m relay
     TBSSwTime time = 0;  // the swim time asked for, or the answer
@@ -47,7 +47,7 @@ struct TBSSwExplanation {
     // The section that applied (when one did): its name in the table text and what it stands for.
     QString sectionName; // "LC Men", "XX WOMEN 20-24"
     TBSSwCourse sectionCourse = bsscAny;
-    TBSSwGender sectionGenderCode = bssgAny;
+    TBSSwGender sectionGender = bssgAny;
     int32_t sectionMinAge = -1; // -1: open at that end
     int32_t sectionMaxAge = -1;
 

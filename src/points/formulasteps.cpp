@@ -26,15 +26,14 @@ TBSSwPointsSteps cubedTruncSteps(int32_t points, TBSSwTime t, TBSSwTime b)
 {
     const LD x = LD(b) / LD(t);
     const LD value = 1000.0L * x * x * x;
-    return {points, value, points == 9999 && value >= 9999.0L ? TBSSwPointsRule::Capped : TBSSwPointsRule::CutDown,
-            9999};
+    return {points, value, value >= 10000.0L ? TBSSwPointsRule::Capped : TBSSwPointsRule::CutDown, 9999};
 }
 
 TBSSwPointsSteps cubedDsvSteps(int32_t points, TBSSwTime t, TBSSwTime b)
 {
     const double x = std::min(double(LD(b) / LD(t)), 3.0); // stored in double precision, as the formula does
     const LD value = LD(x) * LD(x) * LD(x) * 1000.0L;
-    if (value >= 9999.0L && points == 9999)
+    if (value >= 10000.0L)
         return {points, value, TBSSwPointsRule::Capped, 9999};
     const bool halfOrMore = std::trunc(value) != std::trunc(value + 0.5L);
     return {points, value, halfOrMore ? TBSSwPointsRule::CutDownHalfMs : TBSSwPointsRule::CutDown, 9999};
