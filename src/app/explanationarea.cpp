@@ -1,17 +1,26 @@
 #include "app/explanationarea.h"
 
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
-TExplanationArea::TExplanationArea(QWidget *parent) : QFrame(parent), m_text(new QLabel(this))
+TExplanationArea::TExplanationArea(QWidget *parent) : QFrame(parent), m_text(new QLabel)
 {
     setObjectName(QStringLiteral("PnlExplanation"));
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);
+    // A long explanation (many pools, a relay, a band) scrolls instead of being cut off.
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(m_text);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(5, 3, 5, 3);
-    layout->addWidget(m_text);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->addWidget(scroll);
+
     m_text->setObjectName(QStringLiteral("LblExplanation"));
+    m_text->setContentsMargins(4, 2, 4, 2);
     m_text->setWordWrap(true);
     m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_text->setTextFormat(Qt::PlainText);

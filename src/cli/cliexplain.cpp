@@ -56,12 +56,13 @@ const char *const kConvertHelp =
 // The built-in English catalogue, whose texts the sentences of the command line take.
 const TLanguage &englishCatalogue()
 {
-    static const TLanguage &catalogue = [] () -> const TLanguage & {
-        static TLanguage english;
+    static TLanguage english;
+    static const bool loaded = [] {
         english.LoadFromStrings(BuiltInCatalogueLines());
-        return english;
+        return true;
     }();
-    return catalogue;
+    (void)loaded;
+    return english;
 }
 
 // Takes "--json" out of the arguments.
