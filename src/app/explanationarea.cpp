@@ -15,6 +15,8 @@ TExplanationArea::TExplanationArea(QWidget *parent) : QFrame(parent), m_text(new
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(m_text);
+    // Like the history, no tab stop: Tab goes round the panel's controls only.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(scroll);
