@@ -1,5 +1,6 @@
 // Reading a large table text: 100,000 base-time sections in about 10 MB, as a crafted table file could
-// hold. Reading has to stay linear in the number of sections; this run should take well under a second.
+// hold. The time has to grow linearly with the sections (compare the three sizes); the target for the
+// largest is well under a second.
 #include "points/tabletext.h"
 
 #include <benchmark/benchmark.h>

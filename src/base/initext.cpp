@@ -138,19 +138,27 @@ QList<TBSIniText::Entry> TBSIniText::entries(const QString &sectionName) const
     const Section *section = findSection(sectionName);
     if (!section)
         return result;
-    // Position of each key in the result, by its case-folded spelling.
+    // A small section is searched; a large one gets the position of each key by its case-folded spelling.
+    constexpr size_t SearchedLines = 24;
     QHash<QString, qsizetype> positions;
     for (const Line &line : section->lines) {
         if (line.key.isEmpty())
             continue;
-        const QString folded = line.key.toCaseFolded();
-        const auto found = positions.constFind(folded);
-        if (found != positions.constEnd()) {
-            result[*found].second = line.value;
+        qsizetype position = -1;
+        if (section->lines.size() <= SearchedLines) {
+            for (qsizetype i = 0; i < result.size() && position < 0; ++i)
+                if (sameName(result.at(i).first, line.key))
+                    position = i;
         } else {
-            positions.insert(folded, result.size());
-            result << Entry{line.key, line.value};
+            const QString folded = line.key.toCaseFolded();
+            position = positions.value(folded, -1);
+            if (position < 0)
+                positions.insert(folded, result.size());
         }
+        if (position >= 0)
+            result[position].second = line.value;
+        else
+            result << Entry{line.key, line.value};
     }
     return result;
 }

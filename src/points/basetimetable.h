@@ -6,8 +6,9 @@
 #include "domain/swimtime.h"
 
 #include <QHash>
-#include <QSet>
 #include <QString>
+
+#include <vector>
 
 // One base-time section of a table text: the course, gender and ages it applies to, and per event key up
 // to two base times (milliseconds). Owned by the point table that read it.
@@ -35,25 +36,40 @@ public:
     // The same for an event key already in lower case.
     TBSSwTime BaseTimeOfKey(const QString &lowerKey, Column column) const;
 
-    // Notes that the section lists a line for the key (any case), with or without a valid time.
-    void AddLine(const QString &key);
+    // Notes that the section lists a line for the key (lower case), with or without a valid time.
+    void AddLineOfKey(const QString &lowerKey) { findOrAdd(lowerKey); }
     // True when the section lists a line for the key (lower case), even one without a base time.
-    bool HasLine(const QString &lowerKey) const { return m_lines.contains(lowerKey); }
+    bool HasLine(const QString &lowerKey) const { return find(lowerKey) != nullptr; }
 
     // Stores a time under the key (any case) when it is a valid time (1 to 2147483646); a key that is
     // already present keeps its time.
     void AddTime(const QString &key, Column column, TBSSwTime time);
     // Stores a valid time under the key; a key that is already present keeps the larger (slower) time.
     void MergeTime(const QString &key, Column column, TBSSwTime time);
+    // The same two for an event key already in lower case.
+    void AddTimeOfKey(const QString &lowerKey, Column column, TBSSwTime time);
+    void MergeTimeOfKey(const QString &lowerKey, Column column, TBSSwTime time);
 
     // Number of event keys with a time in the column.
-    int TimeCount(Column column) const { return int(m_times[column].size()); }
+    int TimeCount(Column column) const { return m_timeCounts[column]; }
 
 private:
+    // The times of one event key; 0 where the column has none.
+    struct KeyTimes {
+        QString lowerKey;
+        TBSSwTime times[2] = {0, 0};
+    };
+    // A section usually holds a few dozen keys, which are searched; a larger one gets an index. A table
+    // text may hold a great many sections, so a section stays small.
+    static constexpr size_t IndexedFrom = 64;
+    const KeyTimes *find(const QString &lowerKey) const;
+    KeyTimes &findOrAdd(const QString &lowerKey);
+
     QString m_name;
     TBSSwCourse m_course = bsscAny;
     TBSSwGender m_gender = bssgAny;
     BSRef<IBSSwAgeRange> m_ageRange;
-    QHash<QString, TBSSwTime> m_times[2]; // keys in lower case
-    QSet<QString> m_lines;                // keys in lower case
+    std::vector<KeyTimes> m_keys;
+    QHash<QString, size_t> m_index; // position in m_keys, once there are IndexedFrom keys
+    int m_timeCounts[2] = {0, 0};
 };
