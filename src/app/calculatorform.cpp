@@ -155,12 +155,14 @@ void TTrvFPCalculator::CalculateClick()
         const TCalcOutput output = Calculate(*m_table, input);
         m_ui->EPoints->SetAsInteger(output.points);
         m_ui->ETime->SetAsChron(output.chron);
-        const QString line = HistoryLine(m_table->ShortName(), m_ui->CBSwimStyle->currentText(),
-                                         GenderName(m_ui->RgrGeschlecht->ItemIndex()), Age(), output.chron,
-                                         output.points);
-        auto *item = new QListWidgetItem(line);
+        const QStringList items = HistoryItems(m_table->ShortName(), m_ui->CBSwimStyle->currentText(),
+                                               GenderName(m_ui->RgrGeschlecht->ItemIndex()), Age(), output.chron,
+                                               output.points);
+        auto *item = new QListWidgetItem(items.join(QLatin1Char(';')));
+        // The items drawn in their columns: a ";" in a table's name moves none of them.
+        item->setData(THistoryDelegate::ItemsRole, items);
         // The whole line, for items shortened in their column.
-        item->setToolTip(HistoryLineText(line));
+        item->setToolTip(HistoryLineText(items));
         m_ui->LBPoints->insertItem(0, item);
         emit Calculated(input, output);
     }

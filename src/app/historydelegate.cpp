@@ -21,8 +21,11 @@ void THistoryDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
                                  : option.palette.color(QPalette::Text));
         const QFontMetrics metrics(option.font);
-        const QString line = index.data(Qt::DisplayRole).toString();
-        const auto pieces = HistoryLinePieces(line, r.left(), r.top(), r.left() + r.width(),
+        // A line added as text alone is read by its ";"-separated items.
+        const QVariant kept = index.data(ItemsRole);
+        const QStringList items = kept.isValid() ? kept.toStringList()
+                                                 : index.data(Qt::DisplayRole).toString().split(QLatin1Char(';'));
+        const auto pieces = HistoryLinePieces(items, r.left(), r.top(), r.left() + r.width(),
                                               [&metrics](const QString &text) { return metrics.horizontalAdvance(text); });
         painter->setClipRect(r);
         for (const THistoryPiece &piece : pieces) {

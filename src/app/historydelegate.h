@@ -9,6 +9,9 @@ class THistoryDelegate : public QStyledItemDelegate
 
 public:
     static constexpr int ItemHeight = 15;
+    // The role holding a line's six items (a QStringList, see HistoryItems); the display text is the
+    // line joined by ";". A line without them is drawn by the ";"-separated items of its text.
+    static constexpr int ItemsRole = Qt::UserRole + 16;
 
     explicit THistoryDelegate(QObject *parent = nullptr);
 

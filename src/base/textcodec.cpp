@@ -47,13 +47,13 @@ QString BSDecodeWindows1252(const QByteArray &bytes)
     return text;
 }
 
-QString BSDecodeText(const QByteArray &bytes)
+QString BSDecodeText(const QByteArray &bytes, TBSCodePage legacy)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
-    return BSDecodeWindows1252(bytes);
+    return BSDecodeCodePage(bytes, legacy);
 }
 
 QByteArray BSEncodeText(const QString &text)

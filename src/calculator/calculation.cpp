@@ -40,12 +40,21 @@ TCalcOutput Calculate(IBSSwPoints &table, const TCalcInput &input)
     return output;
 }
 
+QStringList HistoryItems(const QString &shortName, const QString &eventName, const QString &genderName, int32_t age,
+                         TChron chron, int32_t points)
+{
+    return {shortName,
+            eventName,
+            genderName,
+            QString::number(age),
+            ChronToStr(chron, false).trimmed(),
+            QString::number(points) + QStringLiteral(" Pt.")};
+}
+
 QString HistoryLine(const QString &shortName, const QString &eventName, const QString &genderName, int32_t age,
                     TChron chron, int32_t points)
 {
-    return QStringLiteral("%1;%2;%3;%4;%5;%6 Pt.")
-        .arg(shortName, eventName, genderName, QString::number(age), ChronToStr(chron, false).trimmed(),
-             QString::number(points));
+    return HistoryItems(shortName, eventName, genderName, age, chron, points).join(QLatin1Char(';'));
 }
 
 std::optional<TChron> ReadTypedTime(const QString &typed)

@@ -5,6 +5,7 @@
 #include "points/pointtable.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -33,7 +34,11 @@ struct TCalcOutput {
 // Sets the table's course to the pool's and computes. The table is changed only in its course.
 TCalcOutput Calculate(IBSSwPoints &table, const TCalcInput &input);
 
-// The history line: "FINA 2004;100m Freestyle;Men;99;50.00;901 Pt.".
+// The six items of a history line: the table's short name, the event, the gender, the age, the time
+// text and the points with " Pt.". Kept as separate values, so no text of an item can move another.
+QStringList HistoryItems(const QString &shortName, const QString &eventName, const QString &genderName, int32_t age,
+                         TChron chron, int32_t points);
+// The history line, the items joined by ";": "FINA 2004;100m Freestyle;Men;99;50.00;901 Pt.".
 QString HistoryLine(const QString &shortName, const QString &eventName, const QString &genderName, int32_t age,
                     TChron chron, int32_t points);
 

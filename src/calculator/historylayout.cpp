@@ -1,10 +1,8 @@
 #include "calculator/historylayout.h"
 
-#include "i18n/catalogueitems.h"
-
 #include <QStringList>
 
-std::vector<THistoryPiece> HistoryLinePieces(const QString &line, int left, int top, int right,
+std::vector<THistoryPiece> HistoryLinePieces(const QStringList &items, int left, int top, int right,
                                              const std::function<int(const QString &)> &textWidth)
 {
     std::vector<THistoryPiece> pieces;
@@ -17,12 +15,12 @@ std::vector<THistoryPiece> HistoryLinePieces(const QString &line, int left, int 
         leftAlignedPiece.push_back(isLeft);
     };
     const auto leftAligned = [&](int item, int x) {
-        const QString text = CatalogueItem(line, item);
+        const QString text = items.value(item - 1);
         if (!text.isEmpty())
             add(text, x, textWidth(text), true);
     };
     const auto rightAligned = [&](int item, int end) {
-        const QString text = CatalogueItem(line, item);
+        const QString text = items.value(item - 1);
         if (!text.isEmpty()) {
             const int width = textWidth(text);
             add(text, end - width, width, false);
@@ -31,7 +29,7 @@ std::vector<THistoryPiece> HistoryLinePieces(const QString &line, int left, int 
     leftAligned(1, left);
     leftAligned(2, left + HistoryEventLeft);
     leftAligned(3, left + HistoryGenderLeft);
-    if (CatalogueItem(line, 4) != QLatin1String("99"))
+    if (items.value(3) != QLatin1String("99"))
         rightAligned(4, right - HistoryAgeRightGap);
     rightAligned(5, right - HistoryTimeRightGap);
     rightAligned(6, right);
@@ -47,11 +45,11 @@ std::vector<THistoryPiece> HistoryLinePieces(const QString &line, int left, int 
     return pieces;
 }
 
-QString HistoryLineText(const QString &line)
+QString HistoryLineText(const QStringList &items)
 {
     QStringList parts;
     for (int item = 1; item <= 6; ++item) {
-        const QString text = CatalogueItem(line, item);
+        const QString text = items.value(item - 1);
         if (text.isEmpty() || (item == 4 && text == QLatin1String("99")))
             continue;
         parts << text;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -31,11 +32,11 @@ inline constexpr int HistoryAgeRightGap = 110;
 inline constexpr int HistoryTimeRightGap = 55;
 inline constexpr int HistoryItemGap = 4;
 
-// The pieces of the line to draw, in item order; empty items are left out, and so is the age 99.
-// textWidth gives the drawn width of a text in pixels.
-std::vector<THistoryPiece> HistoryLinePieces(const QString &line, int left, int top, int right,
+// The pieces of a line (its six items, see HistoryItems) to draw, in item order; empty items are left out,
+// and so is the age 99. textWidth gives the drawn width of a text in pixels.
+std::vector<THistoryPiece> HistoryLinePieces(const QStringList &items, int left, int top, int right,
                                              const std::function<int(const QString &)> &textWidth);
 
 // The line as a readable text for its tooltip: the items joined by ", ", without empty items and without
 // the age 99: "FINA 2004, 4 x 100m Freestyle Relay, Men, 3:20.00, 1411 Pt.".
-QString HistoryLineText(const QString &line);
+QString HistoryLineText(const QStringList &items);

@@ -94,7 +94,7 @@ bool TLanguage::LoadLanguage(TLanguageIndex index, bool translateForms)
     }
     if (!QFileInfo(file).isFile())
         return false;
-    const QStringList lines = BSSplitLines(ReadTextFile(file));
+    const QStringList lines = BSSplitLines(ReadTextFile(file, LegacyCodePageOf(LanguageCodeOf(found))));
     m_currentLanguage = found;
     m_lines = lines;
     reindex(translateForms);

@@ -108,6 +108,25 @@ void ResetUserLanguageLocale()
     testLocale().reset();
 }
 
+TBSCodePage LegacyCodePageOf(const QString &languageCode)
+{
+    // The program's codes where it has the language ("cz", "si", "ua"), and the usual ones of the others.
+    static const struct {
+        const char *codes[6];
+        TBSCodePage page;
+    } pages[] = {
+        {{"pl", "cz", "sk", "hu", "si", "hr"}, TBSCodePage::Windows1250},
+        {{"ru", "ua", "bg"}, TBSCodePage::Windows1251},
+        {{"gr", "el"}, TBSCodePage::Windows1253},
+        {{"tr"}, TBSCodePage::Windows1254},
+    };
+    for (const auto &entry : pages)
+        for (const char *code : entry.codes)
+            if (code && languageCode.compare(QLatin1String(code), Qt::CaseInsensitive) == 0)
+                return entry.page;
+    return TBSCodePage::Windows1252;
+}
+
 QString LanguageFileName(int index)
 {
     return ReplaceExtension(ProgramPaths().programFile(), QStringLiteral(".x") + LanguageCodeOf(index));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/textcodec.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -29,6 +31,11 @@ std::optional<TLanguageIndex> LanguageIndexForLocale(const QLocale &locale);
 QLocale UserLanguageLocale();
 void SetUserLanguageLocale(const QLocale &locale);
 void ResetUserLanguageLocale();
+
+// The Windows code page a language's files were written in by older tools: 1250 for Polish, Czech,
+// Slovak, Hungarian, Slovenian and Croatian, 1251 for Russian, Ukrainian and Bulgarian, 1253 for Greek,
+// 1254 for Turkish, 1252 for any other language.
+TBSCodePage LegacyCodePageOf(const QString &languageCode);
 
 // The language file of an index: the program path with its extension replaced by ".x" and the code
 // (mirevo.xus for 3).

@@ -19,7 +19,7 @@ QString DecodeWindows1252(const QByteArray &bytes)
     return BSDecodeWindows1252(bytes);
 }
 
-QString DecodeText(const QByteArray &bytes)
+QString DecodeText(const QByteArray &bytes, TBSCodePage legacy)
 {
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -33,10 +33,10 @@ QString DecodeText(const QByteArray &bytes)
         QStringDecoder utf16(QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless);
         return utf16.decode(bytes.mid(2));
     }
-    return BSDecodeText(bytes);
+    return BSDecodeText(bytes, legacy);
 }
 
-QString ReadTextFile(const QString &fileName)
+QString ReadTextFile(const QString &fileName, TBSCodePage legacy)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -44,7 +44,7 @@ QString ReadTextFile(const QString &fileName)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw ETextFileError(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()));
-    return DecodeText(bytes);
+    return DecodeText(bytes, legacy);
 }
 
 bool WriteTextFileSafely(const QString &fileName, const QString &text, QString *error)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/textcodec.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -9,7 +11,8 @@
 // Reading and writing the program's text files (settings, language files, catalogue resources).
 //
 // Files are read as UTF-8; a file that is not valid UTF-8 was written by an older Windows tool and is
-// read as Windows-1252. A byte order mark (UTF-8, UTF-16 LE/BE) is honoured and dropped. Files are
+// read in its legacy code page: Windows-1252 unless the caller knows better (a language file is in the
+// code page of its language). A byte order mark (UTF-8, UTF-16 LE/BE) is honoured and dropped. Files are
 // written as UTF-8 without a byte order mark.
 
 // A file that exists but cannot be read or written.
@@ -24,15 +27,13 @@ private:
 };
 
 // The text of raw file contents by the rules above.
-QString DecodeText(const QByteArray &bytes);
+QString DecodeText(const QByteArray &bytes, TBSCodePage legacy = TBSCodePage::Windows1252);
 // Windows-1252 bytes as text; the five bytes the code page leaves undefined become the control
 // characters of the same number, as Windows itself does.
 QString DecodeWindows1252(const QByteArray &bytes);
 
-
-
 // The decoded text of a file. Throws ETextFileError when the file cannot be opened or read.
-QString ReadTextFile(const QString &fileName);
+QString ReadTextFile(const QString &fileName, TBSCodePage legacy = TBSCodePage::Windows1252);
 
 // Writes the text as UTF-8 to a new file beside fileName and then puts it in place of fileName, so a
 // crash or a full disk never leaves a damaged or empty file behind. Missing folders are created.

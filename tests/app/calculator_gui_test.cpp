@@ -1,9 +1,12 @@
 // The calculator panel in the real main window (offscreen): start state, calculations by keyboard and
 // button, the cases the coaches rely on, focus, keys, accessors and the drawing of the history.
 #include "app/explanationarea.h"
+#include "points/controller.h"
+#include "points/tablefolders.h"
 #include "windowfixture.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -122,6 +125,32 @@ TEST_F(CalculatorPanel, TypedTimeAndEnterPutsALineOnTop)
     EXPECT_EQ(calc().PointsEdit()->Text(), QStringLiteral("901"));
     ASSERT_NE(calc().CurrentTable(), nullptr);
     EXPECT_EQ(calc().CurrentTable()->ShortName(), QStringLiteral("FINA 2004"));
+}
+
+// A table file may give any short name, ";" included: the history keeps the line's items apart, so
+// the columns and the hidden age 99 stay where they belong.
+TEST_F(WindowFixture, HistoryItemsStayApartWhateverTheTableIsCalled)
+{
+    const QString folder = path(QStringLiteral("tables"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeLines(folder + QStringLiteral("/semicolon.txt"),
+               {QStringLiteral("[Header]"), QStringLiteral("ID=7601"), QStringLiteral("Name=Semicolon Test"),
+                QStringLiteral("ShortNameVersion=Club;Table"), QStringLiteral("[LC Men]"), QStringLiteral("50_FR=25.00")});
+    if (!Controller().FindClass(7601))
+        ASSERT_EQ(RegisterTableFolders(Controller(), {folder}, [](const QString &) {}), 1);
+    openWindow();
+    calc().PointTables()->SelectKey(7601);
+    ASSERT_EQ(calc().PointTables()->SelectedKey(), 7601);
+    calc().SwimStyles()->SetSelectedIndex(0);
+    calc().Pools()->SetSelectedIndex(1);
+    calc().TimeEdit()->setFocus();
+    calc().TimeEdit()->selectAll();
+    QTest::keyClicks(calc().TimeEdit(), QStringLiteral("25.00"));
+    QTest::keyClick(calc().TimeEdit(), Qt::Key_Return);
+    ASSERT_EQ(calc().History()->count(), 1);
+    const QListWidgetItem *item = calc().History()->item(0);
+    EXPECT_EQ(item->text(), QStringLiteral("Club;Table;50m Freestyle;Men;99;25.00;1000 Pt."));
+    EXPECT_EQ(item->toolTip(), QStringLiteral("Club;Table, 50m Freestyle, Men, 25.00, 1000 Pt."));
 }
 
 struct PanelCase {

@@ -3,10 +3,16 @@
 #include "app/explanationarea.h"
 #include "app/guiprogram.h"
 #include "app/historydelegate.h"
+#include "config/bsconfig.h"
+#include "config/bsui.h"
+#include "frame/bsuivisual.h"
+#include "frame/configselect.h"
 #include "frame/tarvoform.h"
+#include "i18n/bslanguage.h"
 #include "i18n/builtincatalogue.h"
 #include "i18n/swimtexts.h"
 
+#include "../config/exitguard.h"
 #include "../frame/modalhelper.h"
 #include "windowfixture.h"
 
@@ -121,6 +127,38 @@ TEST_F(MainWindow, AboutShowsTheAboutBoxModally)
     window.AboutAction()->trigger();
     EXPECT_EQ(shown, QStringLiteral("TTrvFTarvoScreen"));
     EXPECT_TRUE(window.isVisible());
+}
+
+// Cancelling the project chooser while the start screen is being made ends the start by unwinding: the
+// half-made forms are freed and the program returns from main, instead of ending inside the start.
+TEST_F(MainWindow, CancelledProjectChoiceUnwindsTheStart)
+{
+    for (const char *name : {"alpha", "beta"})
+        writeLines(path(QString::fromLatin1(name) + QStringLiteral(".ini")),
+                   {QStringLiteral("[Quelvar]"), QStringLiteral("ProjectName=") + QString::fromLatin1(name)});
+    ResetBSConfiguration();
+    FreeBSLanguage();
+    if (RegisteredUIClassName().isEmpty())
+        RegisterUIClass<TBSUIVisual>();
+    const ExitGuard guard;
+    bool asked = false;
+    whenModal<TFBSConfigSelect>([&asked](TFBSConfigSelect *chooser) {
+        asked = true;
+        chooser->reject();
+    });
+    try {
+        m_window = StartCalculatorWindow([](const QString &) {});
+        ADD_FAILURE() << "the start went on";
+    } catch (const EBSProgramEnd &end) {
+        EXPECT_EQ(end.ExitCode(), 0);
+    }
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(m_window, nullptr);
+    EXPECT_EQ(SystemX().StartScreen(), nullptr);
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(widget->isVisible()) << widget->metaObject()->className();
+    ResetBSConfiguration();
+    FreeBSLanguage();
 }
 
 TEST_F(MainWindow, StartSequenceShowsTheStartScreenForASecond)

@@ -1,6 +1,7 @@
 #include "base/bsstring.h"
 #include "base/converterror.h"
 #include "base/stringlist.h"
+#include "base/textcodec.h"
 #include "base/textforms.h"
 #include "base/tokenizer.h"
 
@@ -259,3 +260,24 @@ TEST(TextForms, BooleanWords)
 }
 
 } // namespace
+
+// Bytes a code page leaves without a character: a control byte stands for itself, any other is unknown.
+TEST(CodePages, BytesWithoutACharacter)
+{
+    struct Case {
+        TBSCodePage page;
+        QByteArray bytes;
+        QString text;
+    };
+    const Case cases[] = {
+        {TBSCodePage::Windows1250, "\x81\xa5", QStringLiteral("\u0081\u0104")},
+        {TBSCodePage::Windows1251, "\x98\xc0", QStringLiteral("\u0098\u0410")},
+        {TBSCodePage::Windows1253, "\xaa\xc1", QStringLiteral("\uFFFD\u0391")},
+        {TBSCodePage::Windows1254, "\x8e\xdd", QStringLiteral("\u008E\u0130")},
+        {TBSCodePage::Windows1252, "\x81\x80", QStringLiteral("\u0081\u20AC")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(BSDecodeCodePage(c.bytes, c.page), c.text) << int(c.page);
+    // Valid UTF-8 stays UTF-8 whatever the legacy code page.
+    EXPECT_EQ(BSDecodeText("\xc3\xa4", TBSCodePage::Windows1251), QStringLiteral("\u00E4"));
+}

@@ -7,6 +7,12 @@
 
 namespace {
 
+// The items of a line written with ";" between them.
+QStringList items(const char *line)
+{
+    return QString::fromUtf8(line).split(QLatin1Char(';'));
+}
+
 // Seven pixels per character: widths are easy to follow.
 int sevenPerChar(const QString &text)
 {
@@ -41,7 +47,7 @@ void expectPieces(const std::vector<THistoryPiece> &actual, const std::vector<TH
 TEST(HistoryLayout, SixColumnsWithTheAge99Hidden)
 {
     // Row from x 0 to 400 (exclusive) at top 30: texts one pixel lower.
-    expectPieces(HistoryLinePieces(QStringLiteral("FINA 2004;100m Freestyle;Men;99;50.00;901 Pt."), 0, 30, 400, sevenPerChar),
+    expectPieces(HistoryLinePieces(items("FINA 2004;100m Freestyle;Men;99;50.00;901 Pt."), 0, 30, 400, sevenPerChar),
                  expected({{"FINA 2004", 0}, {"100m Freestyle", 100}, {"Men", 210},
                            {"50.00", 400 - 55 - 35}, {"901 Pt.", 400 - 49}},
                           31));
@@ -51,7 +57,7 @@ TEST(HistoryLayout, AgeEndsAtItsColumnAndRowsMayBeShifted)
 {
     // An item rectangle starting at x 10 (and ending at 410): the left columns move with it, the right
     // ones end relative to its right edge.
-    expectPieces(HistoryLinePieces(QStringLiteral("Rudolph 2005;50m Freestyle;Women;12;30.00;146 Pt."), 10, 0, 410,
+    expectPieces(HistoryLinePieces(items("Rudolph 2005;50m Freestyle;Women;12;30.00;146 Pt."), 10, 0, 410,
                                    sevenPerChar),
                  expected({{"Rudolph 2005", 10}, {"50m Freestyle", 110}, {"Women", 220},
                            {"12", 410 - 110 - 14}, {"30.00", 410 - 55 - 35}, {"146 Pt.", 410 - 49}},
@@ -61,41 +67,52 @@ TEST(HistoryLayout, AgeEndsAtItsColumnAndRowsMayBeShifted)
 TEST(HistoryLayout, EmptyItemsAreNotDrawn)
 {
     // No time: the time item is empty. Ages other than exactly "99" are drawn, "9" and "98" included.
-    expectPieces(HistoryLinePieces(QStringLiteral("DSV MS 2004;50m Freestyle;Men;9;;0 Pt."), 0, 15, 400, sevenPerChar),
+    expectPieces(HistoryLinePieces(items("DSV MS 2004;50m Freestyle;Men;9;;0 Pt."), 0, 15, 400, sevenPerChar),
                  expected({{"DSV MS 2004", 0}, {"50m Freestyle", 100}, {"Men", 210}, {"9", 290 - 7}, {"0 Pt.", 400 - 35}},
                           16));
-    expectPieces(HistoryLinePieces(QStringLiteral("A;B;C;98"), 0, 0, 400, sevenPerChar),
+    expectPieces(HistoryLinePieces(items("A;B;C;98"), 0, 0, 400, sevenPerChar),
                  expected({{"A", 0}, {"B", 100}, {"C", 210}, {"98", 290 - 14}}, 1));
-    EXPECT_TRUE(HistoryLinePieces(QString(), 0, 0, 400, sevenPerChar).empty());
+    EXPECT_TRUE(HistoryLinePieces(QStringList(), 0, 0, 400, sevenPerChar).empty());
 }
 
 TEST(HistoryLayout, LongTextsStopBeforeTheNextItem)
 {
     // 126 pixels of table name have 96 (to 4 pixels before the event), 168 pixels of relay 106; the
     // gender runs up to the time when the age is hidden.
-    expectPieces(HistoryLinePieces(QStringLiteral("Rudolph Table 2005;4 x 100m Freestyle Relay;Extraordinary gender;99;3:20.00;1411 Pt."),
+    expectPieces(HistoryLinePieces(items("Rudolph Table 2005;4 x 100m Freestyle Relay;Extraordinary gender;99;3:20.00;1411 Pt."),
                                    0, 0, 400, sevenPerChar),
                  expected({{"Rudolph Table 2005", 0, 96}, {"4 x 100m Freestyle Relay", 100, 106},
                            {"Extraordinary gender", 210, 345 - 49 - 4 - 210}, {"3:20.00", 345 - 49}, {"1411 Pt.", 400 - 56}},
                           1));
     // Exactly filling the room is no overflow.
-    const auto fits = HistoryLinePieces(QStringLiteral("T;E;G;12"), 0, 0, 400,
+    const auto fits = HistoryLinePieces(items("T;E;G;12"), 0, 0, 400,
                                         [](const QString &text) { return text == QLatin1String("T") ? 96 : 10; });
     EXPECT_EQ(fits.at(0).maxWidth, -1);
 }
 
+TEST(HistoryLayout, ASemicolonInANameMovesNoColumn)
+{
+    const QStringList line = {QStringLiteral("Club;Table"), QStringLiteral("50m Freestyle"), QStringLiteral("Men"),
+                              QStringLiteral("99"), QStringLiteral("25.00"), QStringLiteral("1000 Pt.")};
+    expectPieces(HistoryLinePieces(line, 0, 0, 400, sevenPerChar),
+                 expected({{"Club;Table", 0}, {"50m Freestyle", 100}, {"Men", 210}, {"25.00", 400 - 55 - 35},
+                           {"1000 Pt.", 400 - 56}},
+                          1));
+    EXPECT_EQ(HistoryLineText(line), QStringLiteral("Club;Table, 50m Freestyle, Men, 25.00, 1000 Pt."));
+}
+
 TEST(HistoryLayout, LineTextForTheTooltip)
 {
-    EXPECT_EQ(HistoryLineText(QStringLiteral("FINA 2004;4 x 100m Freestyle Relay;Men;99;3:20.00;1411 Pt.")),
+    EXPECT_EQ(HistoryLineText(items("FINA 2004;4 x 100m Freestyle Relay;Men;99;3:20.00;1411 Pt.")),
               QStringLiteral("FINA 2004, 4 x 100m Freestyle Relay, Men, 3:20.00, 1411 Pt."));
-    EXPECT_EQ(HistoryLineText(QStringLiteral("Rudolph Table 2005;50m Freestyle;Women;12;;0 Pt.")),
+    EXPECT_EQ(HistoryLineText(items("Rudolph Table 2005;50m Freestyle;Women;12;;0 Pt.")),
               QStringLiteral("Rudolph Table 2005, 50m Freestyle, Women, 12, 0 Pt."));
 }
 
 TEST(HistoryLayout, WidthsComeFromTheMeasure)
 {
     // Right-aligned texts end exactly at their column whatever the measure says.
-    const auto pieces = HistoryLinePieces(QStringLiteral("T;E;G;12;1:02.37;1100 Pt."), 0, 0, 400,
+    const auto pieces = HistoryLinePieces(items("T;E;G;12;1:02.37;1100 Pt."), 0, 0, 400,
                                           [](const QString &text) { return text == QLatin1String("1:02.37") ? 41 : 3; });
     ASSERT_EQ(pieces.size(), 6u);
     EXPECT_EQ(pieces[3].x, 290 - 3);

@@ -96,6 +96,36 @@ TEST_F(LanguageFiles, OlderWindowsLanguageFilesRead)
     EXPECT_EQ(catalogue.GetText(QStringLiteral("G"), 1), QStringLiteral("Größe"));
 }
 
+// A language file that is not UTF-8 was written by an older Windows tool in the code page of its
+// language: 1250 for Central European languages, 1251 for Cyrillic ones, 1254 for Turkish, 1252 otherwise.
+TEST_F(LanguageFiles, OlderWindowsLanguageFilesReadInTheirLanguagesCodePage)
+{
+    struct Case {
+        int index;
+        const char *bytes; // the text in the legacy code page
+        const char *text;  // the same text in UTF-8
+    };
+    const Case cases[] = {
+        {9, "Za\xbf" "\xf3" "\xb3" "\xe6" " g\xea" "\x9c" "l\xb9" " ja\x9f" "\xf1", "Zażółć gęślą jaźń"},
+        {18, "P\xf8" "\xed" "li\x9a" " \x9e" "lu\x9d" "ou\xe8" "k\xfd" " k\xf9" "\xf2", "Příliš žluťoučký kůň"},
+        {17, "\xc1" "rv\xed" "zt\xfb" "r\xf5" " t\xfc" "k\xf6" "rf\xfa" "r\xf3" "g\xe9" "p", "Árvíztűrő tükörfúrógép"},
+        {19, "\xc8" "\x9a" "\x9e", "Čšž"},
+        {20, "\xd0" "ur\xf0" "evac", "Đurđevac"},
+        {7, "\xd1" "\xfa" "\xe5" "\xf8" "\xfc" " \xe6" "\xe5" " \xe5" "\xf9" "\xb8", "Съешь же ещё"},
+        {24, "\xa5" "\xe0" "\xed" "\xee" "\xea" " \xbf" "\xe6" "\xe0" "\xea", "Ґанок їжак"},
+        {21, "A\xf0" "a\xe7" " \xfe" "\xfd" "\xf0" " \xdd" "stanbul", "Ağaç şığ İstanbul"},
+        {1, "Gr\xf6" "\xdf" "e \x80", "Größe €"},
+        {2, "\xc9" "t\xe9" " \x9c" "uvre", "Été œuvre"},
+    };
+    for (const Case &c : cases) {
+        const QString code = LanguageCodeOf(c.index);
+        writeFile(QStringLiteral("mirevo.x") + code, QByteArray("[G]\r\n1=") + c.bytes + "\r\n");
+        TLanguage catalogue;
+        ASSERT_TRUE(catalogue.LoadLanguage(TLanguageIndex(c.index), false)) << code.toStdString();
+        EXPECT_EQ(catalogue.GetText(QStringLiteral("G"), 1), QString::fromUtf8(c.text)) << code.toStdString();
+    }
+}
+
 TEST_F(LanguageFiles, AutomaticLanguageTakesTheFirstLanguageFileOfTheFolder)
 {
     TLanguage catalogue;
