@@ -164,6 +164,7 @@ void TTrvFPCalculator::CalculateClick()
         // The whole line, for items shortened in their column.
         item->setToolTip(HistoryLineText(items));
         m_ui->LBPoints->insertItem(0, item);
+        emit Calculated(input, output);
     }
     FocusInput();
 }

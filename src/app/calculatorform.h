@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculator/calculation.h"
 #include "domain/swimcodes.h"
 #include "frame/trvform.h"
 #include "points/pointtable.h"
@@ -71,6 +72,11 @@ public:
     QLabel *AgeLabel() const;
     QPushButton *CalculateButton() const;
     TTrvListBox *History() const;
+
+signals:
+    // After a calculation has put its line into the history: what was asked and what came out, computed
+    // with CurrentTable().
+    void Calculated(const TCalcInput &input, const TCalcOutput &output);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,6 +1,8 @@
 #include "app/mainwindow.h"
 
 #include "app/calculatorform.h"
+#include "app/explanationarea.h"
+#include "calculator/calcexplanation.h"
 #include "calculator/interfacetexts.h"
 #include "frame/svgicon.h"
 #include "frame/systemx.h"
@@ -43,6 +45,8 @@ TFMain::TFMain(QWidget *parent)
     LoadInterfaceCatalogue(Language());
     LoadSwimTexts();
     m_calculator = std::make_unique<TTrvFPCalculator>();
+    m_explanation = new TExplanationArea(m_ui->ClientArea);
+    connect(m_calculator.get(), &TTrvFPCalculator::Calculated, this, &TFMain::explainCalculation);
     placeCalculatorPanel();
 
     m_ui->PnlFoot->setText(MainFooterText(QDate::currentDate().year()));
@@ -64,15 +68,33 @@ void TFMain::placeCalculatorPanel()
     panel->setParent(client);
     panel->move(0, toolBarHeight);
     panel->show();
-    m_ui->PnlFoot->setGeometry(0, toolBarHeight + panel->height(), panel->width(), m_ui->PnlFoot->height());
-    client->setFixedSize(panel->width(), toolBarHeight + panel->height() + m_ui->PnlFoot->height());
+    // The explanation lies between the panel and the footer; the window grows by its height.
+    const int explanationTop = toolBarHeight + panel->height();
+    m_explanation->setGeometry(0, explanationTop, panel->width(), TExplanationArea::DesignedHeight);
+    const int footTop = explanationTop + TExplanationArea::DesignedHeight;
+    m_ui->PnlFoot->setGeometry(0, footTop, panel->width(), m_ui->PnlFoot->height());
+    client->setFixedSize(panel->width(), footTop + m_ui->PnlFoot->height());
     // The time field has the focus when the window opens.
     m_calculator->FocusInput();
+}
+
+void TFMain::explainCalculation(const TCalcInput &input, const TCalcOutput &output)
+{
+    const BSRef<IBSSwPoints> table = m_calculator->CurrentTable();
+    if (!table)
+        return;
+    const TCalcExplanation calc = ExplainCalculation(*table, input, output);
+    m_explanation->SetLines(CalcExplanationLines(calc, input.eventRow, Language()));
 }
 
 QWidget *TFMain::ClientArea() const
 {
     return m_ui->ClientArea;
+}
+
+TExplanationArea *TFMain::Explanation() const
+{
+    return m_explanation;
 }
 
 QToolBar *TFMain::ToolBar() const

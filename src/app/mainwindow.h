@@ -10,7 +10,10 @@ class QAction;
 class QLabel;
 class QMenuBar;
 class QToolBar;
+class TExplanationArea;
 class TTrvFPCalculator;
+struct TCalcInput;
+struct TCalcOutput;
 
 namespace Ui {
 class TFMain;
@@ -23,7 +26,8 @@ QIcon MainImage(TMainImage image);
 // The footer line of the main window for a year.
 QString MainFooterText(int year);
 
-// The program's main window: the "File" menu, the tool bar, the calculator panel and the footer line.
+// The program's main window: the "File" menu, the tool bar, the calculator panel, the explanation of
+// the latest calculation and the footer line.
 // Creating it loads the interface texts (the built-in English catalogue, then the chosen language's
 // file), the swimming vocabulary, and creates the calculator form, whose panel it takes over. Closing it
 // ends the program.
@@ -37,8 +41,10 @@ public:
 
     TTrvFPCalculator *Calculator() const { return m_calculator.get(); }
 
-    // The area below the menu bar: tool bar, calculator panel, footer.
+    // The area below the menu bar: tool bar, calculator panel, explanation, footer.
     QWidget *ClientArea() const;
+    // The explanation of the latest calculation.
+    TExplanationArea *Explanation() const;
     QToolBar *ToolBar() const;
     QLabel *Footer() const;
     QMenuBar *MainMenu() const;
@@ -51,7 +57,9 @@ protected:
 
 private:
     void placeCalculatorPanel();
+    void explainCalculation(const TCalcInput &input, const TCalcOutput &output);
 
     std::unique_ptr<Ui::TFMain> m_ui;
     std::unique_ptr<TTrvFPCalculator> m_calculator;
+    TExplanationArea *m_explanation = nullptr;
 };

@@ -33,7 +33,7 @@ TBSSwGender genderOfWord(const QString &word)
 
 TBaseTimeTable::TBaseTimeTable() = default;
 
-TBaseTimeTable::TBaseTimeTable(const QString &sectionName)
+TBaseTimeTable::TBaseTimeTable(const QString &sectionName) : m_name(sectionName)
 {
     // Split at every single blank: two blanks in a row make an empty word.
     const QStringList words = sectionName.split(QLatin1Char(' '), Qt::KeepEmptyParts);

@@ -22,6 +22,8 @@ public:
     // A section named "<course> <gender> <ages>", e.g. "LC Men", "XX WOMEN 0-9", "XX $ Open".
     explicit TBaseTimeTable(const QString &sectionName);
 
+    // The section's name as the table text gives it ("LC Men"); empty for the merged section.
+    const QString &Name() const { return m_name; }
     TBSSwCourse Course() const { return m_course; }
     TBSSwGender Gender() const { return m_gender; }
     // Null for the merged section, which has no age range and applies to every age.
@@ -33,6 +35,11 @@ public:
     TBSSwTime BaseTime(const IBSSwSwimStyle &style, Column column) const;
     // The same for an event key already in lower case.
     TBSSwTime BaseTimeOfKey(const QString &lowerKey, Column column) const;
+
+    // Notes that the section lists a line for the key (lower case), with or without a valid time.
+    void AddLineOfKey(const QString &lowerKey) { findOrAdd(lowerKey); }
+    // True when the section lists a line for the key (lower case), even one without a base time.
+    bool HasLine(const QString &lowerKey) const { return find(lowerKey) != nullptr; }
 
     // Stores a time under the key (any case) when it is a valid time (1 to 2147483646); a key that is
     // already present keeps its time.
@@ -58,6 +65,7 @@ private:
     const KeyTimes *find(const QString &lowerKey) const;
     KeyTimes &findOrAdd(const QString &lowerKey);
 
+    QString m_name;
     TBSSwCourse m_course = bsscAny;
     TBSSwGender m_gender = bssgAny;
     BSRef<IBSSwAgeRange> m_ageRange;

@@ -73,7 +73,7 @@ TBSSwBaseTimesPointTable::TBSSwBaseTimesPointTable(std::shared_ptr<const TBSSwBa
     m_sections = std::move(contents.Sections);
 }
 
-const TBaseTimeTable *TBSSwBaseTimesPointTable::findSection(TBSSwCourse course, TBSSwGender gender,
+const TBaseTimeTable *TBSSwBaseTimesPointTable::FindSection(TBSSwCourse course, TBSSwGender gender,
                                                             int32_t age) const
 {
     if (m_useMenForMixed && gender == bssgMixed)
@@ -90,7 +90,7 @@ TBSSwTime TBSSwBaseTimesPointTable::FindBaseTime(const IBSSwSwimStyle &style, TB
                                                  TBaseTimeTable::Column column, int32_t age,
                                                  TBSSwGender gender) const
 {
-    const TBaseTimeTable *section = findSection(course, gender, age);
+    const TBaseTimeTable *section = FindSection(course, gender, age);
     return section ? section->BaseTime(style, column) : 0;
 }
 
@@ -98,7 +98,7 @@ int32_t TBSSwBaseTimesPointTable::PointsForTime(const IBSSwSwimStyle &style, TBS
                                                 TBSSwTime time) const
 {
     // Both columns come from the same section: the one that matches course, gender and age.
-    const TBaseTimeTable *section = findSection(GetCourse(), gender, age);
+    const TBaseTimeTable *section = FindSection(GetCourse(), gender, age);
     if (!section)
         return 0;
     const QString key = EventKey(style).toLower();
@@ -109,7 +109,7 @@ int32_t TBSSwBaseTimesPointTable::PointsForTime(const IBSSwSwimStyle &style, TBS
 TBSSwTime TBSSwBaseTimesPointTable::TimeForPoints(const IBSSwSwimStyle &style, TBSSwGender gender, int32_t age,
                                                   int32_t points) const
 {
-    const TBaseTimeTable *section = findSection(GetCourse(), gender, age);
+    const TBaseTimeTable *section = FindSection(GetCourse(), gender, age);
     if (!section)
         return 0;
     const QString key = EventKey(style).toLower();

@@ -97,6 +97,8 @@ public:
     // the style.
     TBSSwTime FindBaseTime(const IBSSwSwimStyle &style, TBSSwCourse course, TBaseTimeTable::Column column,
                            int32_t age, TBSSwGender gender) const;
+    // The section FindBaseTime takes its base times from; null when none matches.
+    const TBaseTimeTable *FindSection(TBSSwCourse course, TBSSwGender gender, int32_t age) const;
 
     TBSSwFormula Formula() const { return m_formula; }
     bool UseMenForMixed() const { return m_useMenForMixed; }
@@ -105,8 +107,6 @@ public:
     const std::vector<TBaseTimeTable> &Sections() const { return m_sections; }
 
 private:
-    const TBaseTimeTable *findSection(TBSSwCourse course, TBSSwGender gender, int32_t age) const;
-
     QString m_shortNameVersion;
     bool m_useMenForMixed = false;
     TBSSwFormula m_formula = bsfCubed;

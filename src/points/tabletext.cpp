@@ -74,6 +74,7 @@ TBSSwTableContents ReadTableText(const TBSIniText &ini)
             const TBSSwTime first = timeOfWord(words, 0);
             const TBSSwTime second = timeOfWord(words, 1);
             const QString key = entry.first.toLower();
+            section.AddLineOfKey(key);
             section.AddTimeOfKey(key, TBaseTimeTable::FirstColumn, first);
             section.AddTimeOfKey(key, TBaseTimeTable::SecondColumn, second);
             contents.Sections.front().MergeTimeOfKey(key, TBaseTimeTable::FirstColumn, first);

@@ -1,5 +1,6 @@
 // The calculator panel in the real main window (offscreen): start state, calculations by keyboard and
 // button, the cases the coaches rely on, focus, keys, accessors and the drawing of the history.
+#include "app/explanationarea.h"
 #include "points/controller.h"
 #include "points/tablefolders.h"
 #include "windowfixture.h"
@@ -406,6 +407,43 @@ TEST_F(CalculatorPanel, DesignPositions)
     EXPECT_EQ(calc().PointsEdit()->Alignment(), TTrvEdit::taRightJustify);
     EXPECT_EQ(calc().TimeEdit()->EditType(), etChron);
     EXPECT_FALSE(calc().PointTables()->isEditable());
+}
+
+// The main window explains the latest calculation under the panel: the base time behind a score, or
+// the reason for a 0 instead of a bare number.
+TEST_F(CalculatorPanel, ExplanationOfTheLatestCalculation)
+{
+    struct Case {
+        const char *name;
+        int32_t table;
+        int eventRow;
+        int poolRow;
+        int gender;
+        const char *age;
+        bool pointsMode;
+        const char *typed;
+        const char *expected;
+    } cases[] = {
+        {"score", 3000, 1, 1, 0, "99", false, "50.00",
+         "FINA 2004, 50m Pool, Men, open: base time 48.30; 1000 × (48.30 / 50.00)³ = 901.43, rounded to 901"},
+        {"equivalent", 3000, 1, 1, 0, "99", false, "50.00", "Equivalent times:\n25m Pool: 48.45"},
+        {"time", 3000, 1, 1, 0, "99", true, "1000", "Only 48.30 earns 1000 points.\nThe table gives 48.30."},
+        {"relay", 3000, 19, 1, 0, "99", false, "3:20.00", "Relay: looked up as one swimmer over 400 m (400_FR)."},
+        {"no age group", 1008, 1, 1, 0, "18", false, "1:00.00", "DSV Masters 04 has no age group for 18."},
+        {"no pool", 3000, 1, 3, 0, "99", false, "50.00", "FINA 2004 has no section for the 33m Pool."},
+        {"no time", 3000, 1, 1, 0, "99", false, "", "FINA 2004: no time, so no points."},
+    };
+    TExplanationArea *area = m_window->Explanation();
+    EXPECT_TRUE(area->Text().isEmpty());
+    for (const Case &c : cases) {
+        choose(c.table, c.eventRow, c.poolRow, c.gender, c.age);
+        typeAndEnter(c.pointsMode, c.typed);
+        EXPECT_TRUE(area->Text().contains(QString::fromUtf8(c.expected))) << c.name << ": " << area->Text().toStdString();
+        EXPECT_TRUE(area->isVisible()) << c.name;
+    }
+    // A 0 is explained in one sentence, and the history line is the panel's as before.
+    EXPECT_EQ(area->Lines().size(), 1);
+    EXPECT_EQ(topLine(), QStringLiteral("FINA 2004;100m Freestyle;Men;99;;0 Pt."));
 }
 
 } // namespace

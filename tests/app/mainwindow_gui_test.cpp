@@ -1,5 +1,6 @@
 // The main window offscreen: the start sequence, its size, menu, tool bar, footer and actions, the
 // interface language, and the history list as drawn on the screen.
+#include "app/explanationarea.h"
 #include "app/guiprogram.h"
 #include "app/historydelegate.h"
 #include "config/bsconfig.h"
@@ -33,16 +34,20 @@ class MainWindow : public WindowFixture
 {
 };
 
-TEST_F(MainWindow, ClientIsToolBarPanelAndFooter)
+TEST_F(MainWindow, ClientIsToolBarPanelExplanationAndFooter)
 {
     TFMain &window = openWindow();
     const int toolBar = window.ToolBar()->height();
+    const int explanation = TExplanationArea::DesignedHeight;
     EXPECT_GT(toolBar, 0);
-    EXPECT_EQ(window.ClientArea()->height(), toolBar + 300 + 20);
+    EXPECT_EQ(window.ClientArea()->height(), toolBar + 300 + explanation + 20);
     EXPECT_EQ(window.ClientArea()->width(), 400);
     EXPECT_EQ(window.Calculator()->Panel()->parentWidget(), window.ClientArea());
     EXPECT_EQ(window.Calculator()->Panel()->geometry(), QRect(0, toolBar, 400, 300));
-    EXPECT_EQ(window.Footer()->geometry(), QRect(0, toolBar + 300, 400, 20));
+    // The explanation lies under the panel, as wide as it; the footer moves down by its height.
+    EXPECT_EQ(window.Explanation()->parentWidget(), window.ClientArea());
+    EXPECT_EQ(window.Explanation()->geometry(), QRect(0, toolBar + 300, 400, explanation));
+    EXPECT_EQ(window.Footer()->geometry(), QRect(0, toolBar + 300 + explanation, 400, 20));
     EXPECT_EQ(window.ToolBar()->geometry(), QRect(0, 0, 400, toolBar));
     // The window is the menu bar and the client area, and the user cannot resize it.
     EXPECT_EQ(window.height(), window.MainMenu()->height() + window.ClientArea()->height());

@@ -63,6 +63,22 @@ expect 0 "Rudolph Table 2005;50m Freestyle;Women;12;30.00;146 Pt." -- \
 expect 0 "WA LC 2026;50m Freestyle;Men;99;20.91;1000 Pt." -- \
   points --table 3026 --event 0 --pool 50m --gender men --time 20.91
 
+# Explain and convert, as a shell sees them.
+out=$("$mirevo" explain "${calc[@]}" --pool 50m --time 50.00)
+code=$?
+[ "$code" = 0 ] || fail "explain: exit status $code"
+case "$out" in
+  *$'\nexplanation: FINA 2004, 50m Pool, Men, open: base time 48.30; 1000 × (48.30 / 50.00)³ = 901.43, rounded to 901.'*) ;;
+  *) fail "explain printed [$out]" ;;
+esac
+expect 0 "$(printf '%s\n' 'table: World Aquatics Points 2026' 'event: 100m Freestyle' 'gender: Men' 'age: 12' \
+  'from_pool: 25m' 'time: 1:02.00' 'points: 378' 'to_pool: 50m' 'state: converted' 'equivalent_time: 1:04.17' \
+  'equivalent_time_ms: 64173' 'score_table: German Rudolph Table 2025' 'score_points: 107')" -- \
+  convert --table 3026 --event "100m Freestyle" --gender men --time 1:02.00 --from-pool 25m --to-pool 50m \
+  --score-table 1125 --age 12
+expect_error explain "${calc[@]}" --pool 50m --time 50.00 --points 900
+expect_error convert --table 3026 --event 1 --gender men --time 1:02.00 --from-pool 25m
+
 expect_error points "${calc[@]}" --pool 20m --time 50.00
 expect_error points "${calc[@]}" --pool 50m --time 50.00 --age 100
 expect_error points --table 9999 --event 0 --pool 50m --gender men --time 50.00

@@ -6,6 +6,8 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -231,6 +233,8 @@ TEST(CliRouting, ByTheFirstArgument)
         {{QStringLiteral("points"), QStringLiteral("--table"), QStringLiteral("3000")}, true},
         {{QStringLiteral("time"), QStringLiteral("--help")}, true},
         {{QStringLiteral("batch"), QStringLiteral("rows.csv")}, true},
+        {{QStringLiteral("explain"), QStringLiteral("--json")}, true},
+        {{QStringLiteral("convert"), QStringLiteral("--help")}, true},
         {{QStringLiteral("--help")}, true},
         {{QStringLiteral("-h")}, true},
         {{QStringLiteral("--version")}, true},
@@ -357,6 +361,157 @@ TEST_F(Cli, BatchWithoutHeaderStops)
         EXPECT_EQ(r.status, CliUsageError);
         EXPECT_TRUE(r.out.isEmpty());
         EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1) << r.err.toStdString();
+    }
+}
+
+// --- explain and convert -----------------------------------------------------------------------------
+
+class CliExplain : public Cli
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Cli::SetUpTestSuite();
+        // World Aquatics 2026 and Rudolph 2025 as shipped.
+        if (!Controller().FindClass(3026))
+            RegisterTableFolders(Controller(), {QStringLiteral(MIREVO_TABLES_DIR)}, [](const QString &) {});
+    }
+
+    static QStringList lines(const CliRun &r) { return r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+};
+
+QStringList args(std::initializer_list<const char *> words)
+{
+    QStringList list;
+    for (const char *word : words)
+        list << QString::fromUtf8(word);
+    return list;
+}
+
+TEST_F(CliExplain, KeyValueLines)
+{
+    const struct {
+        QStringList args;
+        std::vector<const char *> expected;
+    } cases[] = {
+        {calc("explain", "3000", "100m Freestyle", "50m", "men", "time", "50.00"),
+         {"table: FINA Point Scoring 2004", "section: LC Men", "section_ages: open", "base_time: 48.30",
+          "formula: CUBED", "value: 901.428696", "rule: rounded", "points: 901", "band_fastest: 50.00",
+          "band_slowest: 50.01", "equivalent_25m: 48.45",
+          "explanation: FINA 2004, 50m Pool, Men, open: base time 48.30; 1000 × (48.30 / 50.00)³ = 901.43, rounded "
+          "to 901. Times from 50.00 to 50.01 earn 901 points. Equivalent times: 25m Pool: 48.45."}},
+        {calc("explain", "3000", "1", "50m", "m", "points", "1000"),
+         {"time: 48.30", "time_ms: 48308", "exact_time_ms: 48300", "band_fastest: 48.30", "band_slowest: 48.30",
+          "reason: computed"}},
+        {calc("explain", "3026", "100m Freestyle", "25m", "men", "time", "1:02.00"),
+         {"formula: CUBED_TRUNC", "section: SC Men", "rule: cut_down", "points: 378", "equivalent_50m: 1:04.17"}},
+        {calc("explain", "3000", "4 x 100m Freestyle Relay", "50m", "men", "time", "3:20.00"),
+         {"event_key: 400_FR", "relay: looked up as the individual distance", "base_time: 3:44.30", "points: 1411"}},
+        {calc("explain", "1008", "100m Freestyle", "50m", "men", "time", "1:00.00") + args({"--age", "18"}),
+         {"reason: no_age_group", "points: 0", "explanation: DSV Masters 04 has no age group for 18."}},
+        {calc("explain", "3000", "100m Freestyle", "33m", "men", "time", "50.00"),
+         {"reason: no_section_for_pool", "explanation: FINA 2004 has no section for the 33m Pool."}},
+    };
+    for (const auto &c : cases) {
+        const CliRun r = run(c.args);
+        const std::string what = c.args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(r.status, CliOk) << what << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.isEmpty()) << what;
+        const QStringList out = lines(r);
+        for (const char *line : c.expected)
+            EXPECT_TRUE(out.contains(QString::fromUtf8(line))) << what << "\nmissing: " << line << "\n" << r.out.toStdString();
+    }
+}
+
+// explain gives the same points and time as the calculator lines it explains.
+TEST_F(CliExplain, AgreesWithPointsAndTime)
+{
+    for (const char *table : {"3000", "3026", "3020", "1125"}) {
+        for (const char *time : {"25.00", "31.20", "58.31", "1:10.00"}) {
+            const CliRun line = run(calc("points", table, "50m Freestyle", "50m", "women", "time", time) + args({"--age", "12"}));
+            const CliRun explained = run(calc("explain", table, "50m Freestyle", "50m", "women", "time", time) + args({"--age", "12"}));
+            ASSERT_EQ(line.status, CliOk) << table;
+            const QString points = line.out.trimmed().section(QLatin1Char(';'), 5).chopped(4);
+            EXPECT_TRUE(lines(explained).contains(QStringLiteral("points: ") + points)) << table << " " << time;
+        }
+        const CliRun line = run(calc("time", table, "50m Freestyle", "50m", "women", "points", "500"));
+        const CliRun explained = run(calc("explain", table, "50m Freestyle", "50m", "women", "points", "500"));
+        const QString time = line.out.trimmed().section(QLatin1Char(';'), 4, 4);
+        EXPECT_TRUE(lines(explained).contains(QStringLiteral("time: ") + time)) << table << " " << explained.out.toStdString();
+    }
+}
+
+TEST_F(CliExplain, Json)
+{
+    const CliRun r = run(calc("explain", "3000", "100m Freestyle", "50m", "men", "time", "50.00") + args({"--json"}));
+    ASSERT_EQ(r.status, CliOk);
+    QJsonParseError error;
+    const QJsonObject object = QJsonDocument::fromJson(r.out.toUtf8(), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << r.out.toStdString();
+    EXPECT_EQ(object.value(QStringLiteral("points")).toInt(), 901);
+    EXPECT_EQ(object.value(QStringLiteral("section")).toString(), QStringLiteral("LC Men"));
+    EXPECT_EQ(object.value(QStringLiteral("base_time")).toString(), QStringLiteral("48.30"));
+    EXPECT_NEAR(object.value(QStringLiteral("value")).toDouble(), 901.428696, 1e-9);
+    EXPECT_EQ(object.value(QStringLiteral("rule")).toString(), QStringLiteral("rounded"));
+    EXPECT_TRUE(object.value(QStringLiteral("explanation")).toString().contains(QLatin1String("rounded to 901")));
+}
+
+TEST_F(CliExplain, ConvertThroughWorldAquaticsScoredUnderRudolph)
+{
+    const QStringList base = args({"convert", "--table", "3026", "--event", "100m Freestyle", "--gender", "men",
+                                   "--time", "1:02.00", "--from-pool", "25m", "--to-pool", "50m"});
+    const CliRun plain = run(base);
+    ASSERT_EQ(plain.status, CliOk) << plain.err.toStdString();
+    // By hand: floor(1000 * 44.84^3 / 62.00^3) = 378 points; the slowest 50 m time for 378 is 64.173 s.
+    EXPECT_EQ(lines(plain), args({"table: World Aquatics Points 2026", "event: 100m Freestyle", "gender: Men", "age: 99",
+                                  "from_pool: 25m", "time: 1:02.00", "points: 378", "to_pool: 50m", "state: converted",
+                                  "equivalent_time: 1:04.17", "equivalent_time_ms: 64173"}));
+    // Rudolph 2025, men 12, 56.07 and 1:12.54: 200 - Round((64.17 - 56.07) * 190 / (72.54 - 56.07)) = 107.
+    const CliRun scored = run(base + args({"--score-table", "1125", "--age", "12"}));
+    ASSERT_EQ(scored.status, CliOk) << scored.err.toStdString();
+    EXPECT_TRUE(lines(scored).contains(QStringLiteral("score_table: German Rudolph Table 2025")));
+    EXPECT_TRUE(lines(scored).contains(QStringLiteral("score_points: 107")));
+    EXPECT_TRUE(lines(scored).contains(QStringLiteral("age: 12")));
+
+    QStringList noTime = base;
+    noTime[8] = QStringLiteral("NT");
+    EXPECT_TRUE(lines(run(noTime)).contains(QStringLiteral("state: no_points")));
+    QStringList yards = base;
+    yards[12] = QStringLiteral("25y");
+    EXPECT_TRUE(lines(run(yards)).contains(QStringLiteral("state: no_base_time")));
+}
+
+TEST_F(CliExplain, BadCommandLines)
+{
+    const QStringList convert = args({"convert", "--table", "3026", "--event", "1", "--gender", "m", "--time",
+                                      "1:02.00", "--from-pool", "25m", "--to-pool", "50m"});
+    const struct {
+        QStringList args;
+        const char *named;
+    } cases[] = {
+        {calc("explain", "3000", "1", "50m", "m", "time", "50.00") + args({"--points", "900"}), "--points"},
+        {calc("explain", "3000", "1", "50m", "m", "time", "50.00").mid(0, 9), "--time"},
+        {calc("explain", "3000", "1", "50m", "m", "time", "5x"), "5x"},
+        {convert.mid(0, 11), "--to-pool"},
+        {convert + args({"--score-table", "4242"}), "4242"},
+        {convert + args({"--age", "0"}), "0"},
+        {convert + args({"--pool", "25m"}), "--pool"},
+        {args({"convert", "--table", "3026", "--event", "1", "--gender", "m", "--time", "1:02.00", "--from-pool", "20m",
+               "--to-pool", "50m"}),
+         "20m"},
+    };
+    for (const auto &c : cases) {
+        const CliRun r = run(c.args);
+        const std::string what = c.args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(r.status, CliUsageError) << what;
+        EXPECT_TRUE(r.out.isEmpty()) << what;
+        EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1) << what << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.named))) << what << ": " << r.err.toStdString();
+    }
+    for (const char *command : {"explain", "convert"}) {
+        const CliRun help = run(args({command, "--help"}));
+        EXPECT_EQ(help.status, CliOk);
+        EXPECT_TRUE(help.out.startsWith(QLatin1String("Usage: mirevo ") + QLatin1String(command)));
     }
 }
 

@@ -48,15 +48,17 @@ TEST_F(BuiltInCatalogue, LayoutAndNumbering)
     }
     EXPECT_EQ(rawLine(QStringLiteral("G"), 160), QString());
     EXPECT_EQ(rawLine(QStringLiteral("G"), 161), QStringLiteral("[S]"));
-    for (int n = 1; n <= 72; ++n) {
-        const QString prefix = (n >= 71 ? QStringLiteral("$") : QString()) + QString::number(n) + QLatin1Char('=');
+    // Texts 73 to 110 explain a calculation; only 71 and 72 carry the mark.
+    for (int n = 1; n <= 110; ++n) {
+        const QString prefix = (n == 71 || n == 72 ? QStringLiteral("$") : QString()) + QString::number(n)
+                               + QLatin1Char('=');
         EXPECT_TRUE(rawLine(QStringLiteral("S"), n).startsWith(prefix)) << n;
     }
-    EXPECT_EQ(rawLine(QStringLiteral("S"), 73), QString());
+    EXPECT_EQ(rawLine(QStringLiteral("S"), 111), QString());
     EXPECT_EQ(m_catalogue.Sections(),
-              (QStringList{"G=3", "S=164", "TTrvFPCalculator=238;16", "TtrvNoteEditDlg=255;9",
-                           "TtrvPreviewDlg=265;23", "TTrvPrintDlg=289;26", "TtrvPrintSetupDlg=316;101",
-                           "TTrvStatusDlg=418;3"}));
+              (QStringList{"G=3", "S=164", "TTrvFPCalculator=276;16", "TtrvNoteEditDlg=293;9",
+                           "TtrvPreviewDlg=303;23", "TTrvPrintDlg=327;26", "TtrvPrintSetupDlg=354;101",
+                           "TTrvStatusDlg=456;3"}));
 }
 
 TEST_F(BuiltInCatalogue, TextsTheProgramLooksUp)

@@ -1,0 +1,111 @@
+#include "cli/clirequest.h"
+
+#include "cli/clivalues.h"
+#include "points/controller.h"
+#include "points/tablefolders.h"
+
+namespace {
+
+bool fail(QIODevice &err, const QString &message)
+{
+    CliUsageFailure(err, message);
+    return false;
+}
+
+// Reads every value of the request but the table into input.
+bool readValues(const TCliOptions &options, bool pointsMode, TCalcInput &input, QIODevice &err)
+{
+    const QString valueName = pointsMode ? QStringLiteral("points") : QStringLiteral("time");
+    for (const QString &name : {QStringLiteral("event"), QStringLiteral("pool"), QStringLiteral("gender"), valueName})
+        if (!options.values.contains(name))
+            return fail(err, QStringLiteral("missing --%1").arg(name));
+
+    input.pointsMode = pointsMode;
+    const QString eventText = options.values.value(QStringLiteral("event"));
+    const auto event = ReadEventArg(eventText);
+    if (!event)
+        return fail(err, QStringLiteral("unknown event '%1'").arg(eventText));
+    input.eventRow = *event;
+    const QString poolText = options.values.value(QStringLiteral("pool"));
+    const auto pool = ReadPoolArg(poolText);
+    if (!pool)
+        return fail(err, QStringLiteral("unknown pool '%1' (use 25m, 50m, 25y, 33m, 16m or 0..4)").arg(poolText));
+    input.poolRow = *pool;
+    const QString genderText = options.values.value(QStringLiteral("gender"));
+    const auto gender = ReadGenderArg(genderText);
+    if (!gender)
+        return fail(err, QStringLiteral("unknown gender '%1' (use men, women or mixed)").arg(genderText));
+    input.gender = *gender;
+    if (options.values.contains(QStringLiteral("age"))) {
+        const QString ageText = options.values.value(QStringLiteral("age"));
+        const auto age = ReadAgeArg(ageText);
+        if (!age)
+            return fail(err, QStringLiteral("age '%1' is not a whole number from 1 to 99").arg(ageText));
+        input.age = *age;
+    }
+    const QString valueText = options.values.value(valueName);
+    if (pointsMode) {
+        const auto points = ReadPointsArg(valueText);
+        if (!points)
+            return fail(err, QStringLiteral("points '%1' are not a whole number, 0 or more").arg(valueText));
+        input.points = *points;
+    } else {
+        const auto chron = ReadTypedTime(valueText);
+        if (!chron)
+            return fail(err, QStringLiteral("time '%1' is not a swim time such as 50.00 or 1:02.37").arg(valueText));
+        input.chron = *chron;
+    }
+    return true;
+}
+
+} // namespace
+
+QStringList CliCalcOptionNames(const QString &valueName)
+{
+    return {QStringLiteral("table"), QStringLiteral("table-file"), QStringLiteral("event"), QStringLiteral("pool"),
+            QStringLiteral("gender"),  QStringLiteral("age"),        valueName};
+}
+
+std::optional<TCliCalcRequest> ReadCliCalcRequest(const TCliOptions &options, bool pointsMode, QIODevice &err)
+{
+    const bool hasTable = options.values.contains(QStringLiteral("table"));
+    const bool hasTableFile = options.values.contains(QStringLiteral("table-file"));
+    if (hasTable && hasTableFile) {
+        CliUsageFailure(err, QStringLiteral("give either --table or --table-file, not both"));
+        return std::nullopt;
+    }
+    if (!hasTable && !hasTableFile) {
+        CliUsageFailure(err, QStringLiteral("missing --table (or --table-file)"));
+        return std::nullopt;
+    }
+    TCliCalcRequest request;
+    if (!readValues(options, pointsMode, request.input, err))
+        return std::nullopt;
+    const auto table = hasTable ? ReadCliTable(options.values.value(QStringLiteral("table")), err)
+                                : ReadCliTableFile(options.values.value(QStringLiteral("table-file")), err);
+    if (!table)
+        return std::nullopt;
+    request.table = *table;
+    return request;
+}
+
+std::optional<BSRef<IBSSwPoints>> ReadCliTable(const QString &idText, QIODevice &err)
+{
+    const auto id = ReadTableIdArg(idText);
+    if (!id || !Controller().FindClass(*id)) {
+        CliUsageFailure(err, QStringLiteral("unknown table '%1' (see \"mirevo tables\")").arg(idText));
+        return std::nullopt;
+    }
+    return Controller().GetPointTable(*id);
+}
+
+std::optional<BSRef<IBSSwPoints>> ReadCliTableFile(const QString &path, QIODevice &err)
+{
+    QString reason;
+    const TBSSwPointTableClassRef cls = LoadTableFile(path, &reason);
+    if (!cls) {
+        CliUsageFailure(err, QStringLiteral("table file '%1' %2").arg(path, reason));
+        return std::nullopt;
+    }
+    return cls->Create();
+}

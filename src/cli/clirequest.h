@@ -1,0 +1,27 @@
+#pragma once
+
+#include "calculator/calculation.h"
+#include "cli/clioptions.h"
+#include "points/pointtable.h"
+
+#include <optional>
+
+// The calculation the commands "points", "time" and "explain" are asked for: the table and the values of
+// --table (or --table-file), --event, --pool, --gender, --age and --time or --points. Each reader writes
+// "mirevo: <reason>" to err and answers nothing when a value cannot be used.
+
+struct TCliCalcRequest {
+    TCalcInput input;
+    BSRef<IBSSwPoints> table;
+};
+
+// The options the request reads; valueName is "time" or "points".
+QStringList CliCalcOptionNames(const QString &valueName);
+
+// Every value is checked before the table is read.
+std::optional<TCliCalcRequest> ReadCliCalcRequest(const TCliOptions &options, bool pointsMode, QIODevice &err);
+
+// A new object of the registered table with that ID.
+std::optional<BSRef<IBSSwPoints>> ReadCliTable(const QString &idText, QIODevice &err);
+// A new object of the table in a table file.
+std::optional<BSRef<IBSSwPoints>> ReadCliTableFile(const QString &path, QIODevice &err);

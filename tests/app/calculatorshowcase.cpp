@@ -1,0 +1,54 @@
+// Opens the calculator window and calculates once, for looking at the explanation under the panel on a
+// real display (or under xvfb-run with a screenshot).
+// Usage: calculator_showcase score|relay|zero|time
+#include "app/calculatorform.h"
+#include "app/guiprogram.h"
+#include "app/mainwindow.h"
+#include "controls/combobox.h"
+#include "controls/edit.h"
+#include "controls/radiobutton.h"
+#include "controls/radiogroup.h"
+#include "frame/trvapplication.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    TTrvApplication app(argc, argv);
+    const QByteArray mode = argc > 1 ? argv[1] : "score";
+    std::unique_ptr<TFMain> window = StartCalculatorWindow([](const QString &warning) {
+        std::fprintf(stderr, "warning: %s\n", warning.toLocal8Bit().constData());
+    });
+    struct Choice {
+        const char *mode;
+        int32_t table;
+        int event;
+        int pool;
+        int gender;
+        int age;
+        bool points;
+        int value; // chrono value or points
+    } choices[] = {{"score", 3000, 1, 1, 0, 99, false, 500000},     {"relay", 3000, 19, 1, 0, 99, false, 2000000},
+                   {"zero", 1008, 1, 1, 0, 18, false, 600000},      {"time", 3000, 1, 1, 0, 99, true, 1000}};
+    for (const Choice &choice : choices) {
+        if (mode != choice.mode)
+            continue;
+        TTrvFPCalculator *calc = window->Calculator();
+        calc->PointTables()->SelectKey(choice.table);
+        calc->SwimStyles()->SetSelectedIndex(choice.event);
+        calc->Pools()->SetSelectedIndex(choice.pool);
+        calc->Gender()->Button(choice.gender)->click();
+        calc->AgeEdit()->SetAsInteger(choice.age);
+        (choice.points ? calc->PointsMode() : calc->TimeMode())->click();
+        if (choice.points)
+            calc->PointsEdit()->SetAsInteger(choice.value);
+        else
+            calc->TimeEdit()->SetAsChron(choice.value);
+        QTimer::singleShot(1500, calc, [calc] { calc->CalculateButton()->click(); });
+    }
+    QTimer::singleShot(30000, &app, &QApplication::quit);
+    return app.exec();
+}
