@@ -1,0 +1,114 @@
+// The explanation in German, as the window shows it under a German locale: the shipped language file's
+// sentences filled in with German pool and gender names.
+#include "base/stringlist.h"
+#include "calculator/calcexplanation.h"
+#include "calculator/explanationtext.h"
+#include "i18n/builtincatalogue.h"
+#include "i18n/language.h"
+#include "i18n/swimtexts.h"
+#include "points/pointtableclass.h"
+#include "points/pointtables.h"
+#include "settings/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+namespace {
+
+class GermanExplanation : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString file = QStringLiteral(MIREVO_LANGUAGE_DIR "/mirevo.xde");
+        ASSERT_TRUE(QFile::exists(file));
+        m_catalogue.LoadFromStrings(BuiltInCatalogueLines());
+        m_catalogue.LoadFromStrings(BSSplitLines(ReadTextFile(file)));
+        LoadSwimTexts(m_catalogue);
+    }
+    void TearDown() override
+    {
+        TLanguage english;
+        english.LoadFromStrings(BuiltInCatalogueLines());
+        LoadSwimTexts(english);
+    }
+
+    QStringList lines(IBSSwPoints &table, int eventRow, int poolRow, TBSSwGender gender, int32_t age, bool pointsMode,
+                      int32_t value)
+    {
+        TCalcInput input;
+        input.eventRow = eventRow;
+        input.poolRow = poolRow;
+        input.gender = gender;
+        input.age = age;
+        input.pointsMode = pointsMode;
+        (pointsMode ? input.points : input.chron) = value;
+        const TCalcOutput output = Calculate(table, input);
+        return CalcExplanationLines(ExplainCalculation(table, input, output), input.eventRow, m_catalogue);
+    }
+
+    TLanguage m_catalogue;
+};
+
+BSRef<IBSSwPoints> tableFromText(const QString &text)
+{
+    return std::make_shared<TBSSwTextPointTableClass>(0, text, QStringLiteral("test"))->Create();
+}
+
+TEST_F(GermanExplanation, SentencesReadAsGermanOfficialsWriteThem)
+{
+    const auto fina = GetPointTable(3000);
+    const auto masters = GetPointTable(1008);
+    const auto menOnly = tableFromText(QStringLiteral("[Header]\nShortNameVersion=M\n[XX Men]\n100_FR=1:00.00\n"));
+    const auto rudolph = tableFromText(
+        QStringLiteral("[Header]\nShortNameVersion=R\nFormula=RUDOLPH\n[XX WOMEN 10-12]\n100_FR=1:00.00 1:20.00\n"));
+    const struct {
+        const char *what;
+        QStringList shown;
+        const char *expected; // the lines shown, joined with "|"
+    } cases[] = {
+        {"points for a time", lines(*fina, 1, 1, bssgMen, 99, false, 500000),
+         "FINA 2004, 50m-Bahn, Männer, offene Klasse: Basiszeit 48.30; 1000 × (48.30 / 50.00)³ = 901.43, gerundet auf "
+         "901|Zeiten von 50.00 bis 50.01 ergeben 901 Punkte.|Gleichwertige Zeiten:|25m-Bahn: 48.45"},
+        {"time for points", lines(*fina, 1, 1, bssgMen, 99, true, 901),
+         "FINA 2004, 50m-Bahn, Männer, offene Klasse: Basiszeit 48.30; Zeit für 901 Punkte: 48.30 / (901 / 1000)^(1/3) "
+         "= 50.008|Zeiten von 50.00 bis 50.01 ergeben 901 Punkte.|Die Tabelle gibt 50.01 an.|Gleichwertige Zeiten:|"
+         "25m-Bahn: 48.45"},
+        {"relay", lines(*fina, 19, 1, bssgMen, 99, false, 2000000),
+         "FINA 2004, 50m-Bahn, Männer, offene Klasse: Basiszeit 3:44.30; 1000 × (3:44.30 / 3:20.00)³ = 1410.58, "
+         "gerundet auf 1411|Staffel: gewertet wie eine Einzelstrecke über 400 m (400_FR).|Zeiten von 3:19.96 bis "
+         "3:20.00 ergeben 1411 Punkte.|Gleichwertige Zeiten:|25m-Bahn: 3:15.40"},
+        {"first base time, a section for every pool", lines(*rudolph, 1, 0, bssgWomen, 11, false, 595000),
+         "R, alle Bahnen, Frauen, 10-12: Basiszeiten 1:00.00 und 1:20.00; 1:00.00 oder schneller ergibt 200 Punkte|"
+         "Zeiten von 0.01 bis 1:00.05 ergeben 200 Punkte.|Die Tabelle hat für alle Bahnen dieselbe Basiszeit."},
+        {"no age group", lines(*masters, 1, 1, bssgMen, 18, false, 600000),
+         "DSV Masters 04 hat keine Altersklasse für 18-Jährige."},
+        {"no section for the pool", lines(*fina, 1, 3, bssgMen, 99, false, 500000),
+         "FINA 2004 hat keinen Abschnitt für die 33m-Bahn."},
+        {"no section for the gender", lines(*menOnly, 1, 1, bssgWomen, 99, false, 500000),
+         "M hat keinen Abschnitt für Frauen auf der 50m-Bahn."},
+        {"no time", lines(*fina, 1, 1, bssgMen, 99, false, 0), "FINA 2004: keine Zeit, also keine Punkte."},
+        {"no points", lines(*fina, 1, 1, bssgMen, 99, true, 0), "FINA 2004: Für 0 Punkte gibt es keine Zeit."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.shown.join(QLatin1Char('|')).toStdString(), c.expected) << c.what;
+}
+
+// Sections open at one end: the ages in words.
+TEST_F(GermanExplanation, OpenEndedAgeGroups)
+{
+    const struct {
+        int32_t minAge;
+        int32_t maxAge;
+        const char *text;
+    } cases[] = {{-1, -1, "offene Klasse"}, {-1, 9, "bis 9 Jahre"}, {19, -1, "ab 19 Jahren"}, {20, 24, "20-24"}};
+    for (const auto &c : cases) {
+        TBSSwExplanation e;
+        e.sectionMinAge = c.minAge;
+        e.sectionMaxAge = c.maxAge;
+        EXPECT_EQ(SectionAgesText(e, m_catalogue).toStdString(), c.text);
+    }
+}
+
+} // namespace
