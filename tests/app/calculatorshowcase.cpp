@@ -1,6 +1,7 @@
 // Opens the calculator window and calculates once, for looking at the explanation under the panel on a
 // real display (or under xvfb-run with a screenshot).
-// Usage: calculator_showcase score|relay|zero|time
+// Usage: calculator_showcase score|relay|zero|time|rudolph (rudolph: a relay under the shipped Rudolph
+// 2025 table, two base times and a band)
 #include "app/calculatorform.h"
 #include "app/guiprogram.h"
 #include "app/mainwindow.h"
@@ -32,7 +33,8 @@ int main(int argc, char **argv)
         bool points;
         int value; // chrono value or points
     } choices[] = {{"score", 3000, 1, 1, 0, 99, false, 500000},     {"relay", 3000, 19, 1, 0, 99, false, 2000000},
-                   {"zero", 1008, 1, 1, 0, 18, false, 600000},      {"time", 3000, 1, 1, 0, 99, true, 1000}};
+                   {"zero", 1008, 1, 1, 0, 18, false, 600000},      {"time", 3000, 1, 1, 0, 99, true, 1000},
+                   {"rudolph", 1125, 19, 1, 1, 12, false, 2800000}};
     for (const Choice &choice : choices) {
         if (mode != choice.mode)
             continue;
