@@ -95,6 +95,36 @@ TEST_F(GermanExplanation, SentencesReadAsGermanOfficialsWriteThem)
         EXPECT_EQ(c.shown.join(QLatin1Char('|')).toStdString(), c.expected) << c.what;
 }
 
+// How each formula made its points, as the end of the first line.
+TEST_F(GermanExplanation, FormulaRules)
+{
+    const QString smallTable = QStringLiteral("[Header]\nShortNameVersion=Small\nFormula=%1\n[LC Men]\n100_FR=48.30\n"
+                                              "[XX WOMEN 10-12]\n100_FR=1:00.00 1:20.00\n");
+    const struct {
+        const char *formula;
+        TBSSwGender gender;
+        int32_t age;
+        TChron chron;
+        const char *end;
+    } cases[] = {
+        {"CUBED_TRUNC", bssgMen, 99, 499080, "= 902.51, abgerundet auf 902"},
+        {"CUBED_DSV", bssgMen, 99, 499080,
+         "= 902.51, ab einem Rest von einem halben Punkt zählt die Zeit eine halbe Millisekunde schneller, abgerundet "
+         "auf 902"},
+        {"CUBED_TRUNC", bssgMen, 99, 10000, "= 112678587.00, begrenzt auf 9999"},
+        {"RUDOLPH", bssgWomen, 11, 1210000,
+         "Basiszeiten 1:00.00 und 1:20.00; langsamer als die zweite Basiszeit 1:20.00: 0 Punkte"},
+        {"LIFESAVING", bssgMen, 99, 2999000, "Basiszeit 48.30; dreifache Basiszeit oder langsamer: 0 Punkte"},
+        {"CANADIAN", bssgMen, 99, 500000, "= 930.80, die höchste Punktzahl, deren Zeit nicht schneller ist: 930"},
+    };
+    for (const auto &c : cases) {
+        const auto table = tableFromText(smallTable.arg(QLatin1String(c.formula)));
+        const QStringList shown = lines(*table, 1, 1, c.gender, c.age, false, c.chron);
+        ASSERT_FALSE(shown.isEmpty()) << c.formula;
+        EXPECT_TRUE(shown.first().endsWith(QString::fromUtf8(c.end))) << c.formula << ": " << shown.first().toStdString();
+    }
+}
+
 // Sections open at one end: the ages in words.
 TEST_F(GermanExplanation, OpenEndedAgeGroups)
 {
