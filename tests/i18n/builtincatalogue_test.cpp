@@ -4,16 +4,10 @@
 
 #include <QRegularExpression>
 
-class BuiltInCatalogue : public I18nFixture
+class BuiltInCatalogue : public CatalogueFixture
 {
 protected:
-    void SetUp() override
-    {
-        I18nFixture::SetUp();
-        m_catalogue.LoadFromStrings(BuiltInCatalogueLines());
-    }
-    QString g(int n, int item = 0) const { return m_catalogue.GetText(QStringLiteral("G"), n, item); }
-    QString s(int n, int item = 0) const { return m_catalogue.GetText(QStringLiteral("S"), n, item); }
+    QStringList catalogueLines() const override { return BuiltInCatalogueLines(); }
     // The raw line of text n of a numbered section.
     QString rawLine(const QString &section, int n) const
     {
@@ -30,8 +24,6 @@ protected:
             return {};
         return m_catalogue.Lines().mid(start, count);
     }
-
-    TLanguage m_catalogue;
 };
 
 TEST_F(BuiltInCatalogue, LayoutAndNumbering)

@@ -30,18 +30,31 @@ QStringList lines(std::initializer_list<const char *> texts)
     return result;
 }
 
+// A translation checked against a reference, and the problem expected first.
+struct ProblemCase {
+    const char *what;
+    QStringList translation;
+    const char *problem; // empty: complete
+};
+
+void expectFirstProblem(const ProblemCase &c, const QStringList &problems)
+{
+    const std::string all = problems.join(QLatin1Char('\n')).toStdString();
+    if (QByteArray(c.problem).isEmpty()) {
+        EXPECT_TRUE(problems.isEmpty()) << c.what << ": " << all;
+        return;
+    }
+    ASSERT_FALSE(problems.isEmpty()) << c.what;
+    EXPECT_TRUE(problems.first().startsWith(QString::fromUtf8(c.problem))) << c.what << ": " << all;
+}
+
 } // namespace
 
 TEST(CatalogueCheck, FindsWhatATranslationLost)
 {
     const QStringList reference = lines({"; ENGLISH", "[G]", "1=Page %d of %d", "2=Yes;No", "3=from_", "$4=PDF", "",
                                          "[TForm]", "Caption", ".@Group", "Gender", ".", "Men", "Women", "", ""});
-    struct Case {
-        const char *what;
-        QStringList translation;
-        const char *problem; // empty: complete
-    };
-    const Case cases[] = {
+    const ProblemCase cases[] = {
         {"complete, extra section and entry allowed",
          lines({"; DEUTSCH", "[G]", "1=Seite %d von %d", "2=Ja;Nein", "3=von_", "$4=PDF", "[TForm]", "Titel",
                 ".@Group", "Geschlecht", ".", "Männer", "Frauen", ".@Extra", "x", "[TOther]", "."}),
@@ -80,16 +93,8 @@ TEST(CatalogueCheck, FindsWhatATranslationLost)
         {"form section without caption", lines({"[G]", "1=Seite %d von %d", "2=Ja;Nein", "3=von_", "$4=PDF", "[TForm]"}),
          "[TForm]: no caption line"},
     };
-    for (const Case &c : cases) {
-        const QStringList problems = CatalogueDifferences(reference, c.translation);
-        if (QByteArray(c.problem).isEmpty()) {
-            EXPECT_TRUE(problems.isEmpty()) << c.what << ": " << problems.join(QLatin1Char('\n')).toStdString();
-        } else {
-            ASSERT_FALSE(problems.isEmpty()) << c.what;
-            EXPECT_TRUE(problems.first().startsWith(QString::fromUtf8(c.problem)))
-                << c.what << ": " << problems.join(QLatin1Char('\n')).toStdString();
-        }
-    }
+    for (const ProblemCase &c : cases)
+        expectFirstProblem(c, CatalogueDifferences(reference, c.translation));
     EXPECT_EQ(CataloguePlaceholders(QStringLiteral("Zoom 100% - %s, %d%")), QStringList({"%s", "%d"}));
 }
 
@@ -98,12 +103,7 @@ TEST(CatalogueCheck, FindsWhatADataSectionLost)
     const BSRef<IBSStringMap> reference = NewStringMap();
     reference->Put(QStringLiteral("StrokeCodes"), QStringLiteral(";Fr;Bk"));
     reference->Put(QStringLiteral("Pool"), QStringLiteral("%s Pool"));
-    struct Case {
-        const char *what;
-        QStringList translation;
-        const char *problem; // empty: complete
-    };
-    const Case cases[] = {
+    const ProblemCase cases[] = {
         {"complete, keys without regard to case", lines({"[G]", "1=x", "[data.bsswlanguage]", "strokecodes=;F;R", "Pool=%s-Bahn", "[TForm]", "Pool="}), ""},
         {"no section", lines({"[G]", "1=x"}), "[Data.BSSwLanguage]: section missing"},
         {"key missing, the next section's key does not count",
@@ -111,16 +111,8 @@ TEST(CatalogueCheck, FindsWhatADataSectionLost)
         {"item lost", lines({"[Data.BSSwLanguage]", "StrokeCodes=;F", "Pool=%s-Bahn"}), "[Data.BSSwLanguage] StrokeCodes: 3 items became 2"},
         {"placeholder lost", lines({"[Data.BSSwLanguage]", "StrokeCodes=;F;R", "Pool=Bahn"}), "[Data.BSSwLanguage] Pool: placeholders"},
     };
-    for (const Case &c : cases) {
-        const QStringList problems = DataSectionDifferences(QStringLiteral("BSSwLanguage"), *reference, c.translation);
-        if (QByteArray(c.problem).isEmpty()) {
-            EXPECT_TRUE(problems.isEmpty()) << c.what << ": " << problems.join(QLatin1Char('\n')).toStdString();
-        } else {
-            ASSERT_FALSE(problems.isEmpty()) << c.what;
-            EXPECT_TRUE(problems.first().startsWith(QString::fromUtf8(c.problem)))
-                << c.what << ": " << problems.join(QLatin1Char('\n')).toStdString();
-        }
-    }
+    for (const ProblemCase &c : cases)
+        expectFirstProblem(c, DataSectionDifferences(QStringLiteral("BSSwLanguage"), *reference, c.translation));
 }
 
 // Every text number, swimming text and form section of the English catalogue built into this program has
@@ -142,18 +134,10 @@ TEST(GermanCatalogue, TranslatesEveryEnglishText)
     EXPECT_TRUE(vocabularyProblems.isEmpty()) << vocabularyProblems.join(QLatin1Char('\n')).toStdString();
 }
 
-class GermanTexts : public I18nFixture
+class GermanTexts : public CatalogueFixture
 {
 protected:
-    void SetUp() override
-    {
-        I18nFixture::SetUp();
-        m_catalogue.LoadFromStrings(germanLines());
-    }
-    QString g(int n, int item = 0) const { return m_catalogue.GetText(QStringLiteral("G"), n, item); }
-    QString s(int n, int item = 0) const { return m_catalogue.GetText(QStringLiteral("S"), n, item); }
-
-    TLanguage m_catalogue;
+    QStringList catalogueLines() const override { return germanLines(); }
 };
 
 TEST_F(GermanTexts, SwimmingVocabularyAsGermanCoachesWriteIt)

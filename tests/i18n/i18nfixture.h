@@ -3,27 +3,22 @@
 #include "i18n/language.h"
 #include "i18n/languagecodes.h"
 #include "i18n/localenames.h"
-#include "settings/programpaths.h"
 #include "settings/textfile.h"
-#include "settings/trvinifile.h"
 
-#include <QFile>
+#include "../settings/settingsfixture.h"
+
 #include <QStringList>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 // The program lies in a fresh temporary folder (language files, help files and the settings file go
 // there); the catalogue, the user's language and the month names start from scratch.
-class I18nFixture : public ::testing::Test
+class I18nFixture : public SettingsFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        ProgramPaths().setProgramFile(path(QStringLiteral("mirevo")));
-        ProgramPaths().setConfigFolder(path(QStringLiteral("config")));
-        CloseSettingsFile();
+        SettingsFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         FreeLanguage();
         SetUserLanguageLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         ResetLocaleNames();
@@ -31,20 +26,12 @@ protected:
     void TearDown() override
     {
         FreeLanguage();
-        CloseSettingsFile();
-        ProgramPaths().reset();
         ResetUserLanguageLocale();
         ResetLocaleNames();
+        SettingsFixture::TearDown();
     }
 
-    QString path(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
-
-    void writeFile(const QString &name, const QByteArray &bytes)
-    {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
+    void writeFile(const QString &name, const QByteArray &bytes) { writeBytes(path(name), bytes); }
     // A small language file whose G 1 names the language, with month names of its own.
     void writeLanguageFile(const QString &code, const QString &name)
     {
@@ -52,6 +39,24 @@ protected:
                                  .arg(name, code);
         writeFile(QStringLiteral("mirevo.x") + code, text.toUtf8());
     }
+};
 
-    QTemporaryDir m_dir;
+// A catalogue of the test's own, filled in SetUp with the lines catalogueLines() gives, and its texts by
+// number.
+class CatalogueFixture : public I18nFixture
+{
+protected:
+    virtual QStringList catalogueLines() const = 0;
+
+    void SetUp() override
+    {
+        I18nFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_catalogue.LoadFromStrings(catalogueLines());
+    }
+    QString g(int n, int item = 0) const { return m_catalogue.GetText(QStringLiteral("G"), n, item); }
+    QString s(int n, int item = 0) const { return m_catalogue.GetText(QStringLiteral("S"), n, item); }
+
+    TLanguage m_catalogue;
 };
