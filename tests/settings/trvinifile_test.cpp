@@ -76,6 +76,60 @@ protected:
     QString iniPath() const { return path(QStringLiteral("test.ini")); }
 };
 
+// Files and folders whose rights a test takes away: the permissions hold for this process (also for root)
+// while the test runs.
+class IniFileRightsTest : public IniFileTest
+{
+protected:
+    static constexpr QFileDevice::Permissions kOpenFolder =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+    // A folder of its own for the settings file, so that its right to create files can be taken away.
+    QString folder() const { return path(QStringLiteral("locked")); }
+    QString fileInFolder() const { return folder() + QStringLiteral("/mirevo.INI"); }
+
+    void SetUp() override
+    {
+        IniFileTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(QDir().mkpath(folder()));
+    }
+    void TearDown() override
+    {
+        // Whatever a failed check left locked, the temporary folder must go.
+        QFile::setPermissions(folder(), kOpenFolder);
+        IniFileTest::TearDown();
+    }
+
+    // Takes the right to read the file away. False when this process reads it all the same.
+    static bool makeUnreadable(const QString &file)
+    {
+        EXPECT_TRUE(QFile::setPermissions(file, QFileDevice::WriteOwner)) << file.toStdString();
+        QFile probe(file);
+        return !probe.open(QIODevice::ReadOnly);
+    }
+    static bool makeReadable(const QString &file)
+    {
+        return QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    // Takes the right to create files away from the folder. False, with the right given back, when this
+    // process creates files there all the same.
+    bool lockFolder() const
+    {
+        EXPECT_TRUE(QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QFile probe(folder() + QStringLiteral("/probe"));
+        if (!probe.open(QIODevice::WriteOnly))
+            return true;
+        probe.remove();
+        EXPECT_TRUE(unlockFolder());
+        return false;
+    }
+    bool unlockFolder() const { return QFile::setPermissions(folder(), kOpenFolder); }
+
+    const ObeyFilePermissions m_obey;
+};
+
 TEST_F(IniFileTest, ValuesRoundTripThroughTheFile)
 {
     {
@@ -273,13 +327,11 @@ TEST_F(IniFileTest, AFailedWriteKeepsTheValueAndSaysWhy)
 
 // A file that exists but cannot be read is never written over: its settings and foreign lines would be
 // lost. The new value waits in memory, and the file is read again at the next access.
-TEST_F(IniFileTest, AnUnreadableFileIsNeverWrittenOver)
+TEST_F(IniFileRightsTest, AnUnreadableFileIsNeverWrittenOver)
 {
     const QByteArray contents("[A]\nk=1\n; a foreign comment\n[Foreign]\nx=y\n");
     writeBytes(iniPath(), contents);
-    const ObeyFilePermissions obey;
-    ASSERT_TRUE(QFile::setPermissions(iniPath(), QFileDevice::WriteOwner));
-    if (QFile file(iniPath()); file.open(QIODevice::ReadOnly))
+    if (!makeUnreadable(iniPath()))
         GTEST_SKIP() << "this process reads files without read permission";
 
     TTrvIniFile ini(iniPath());
@@ -287,7 +339,7 @@ TEST_F(IniFileTest, AnUnreadableFileIsNeverWrittenOver)
     EXPECT_TRUE(ini.LastError().contains(iniPath())) << ini.LastError().toStdString();
     EXPECT_EQ(ini.ReadString(QStringLiteral("B"), QStringLiteral("n"), QString()), QStringLiteral("2"));
     EXPECT_FALSE(ini.UpdateFile());
-    ASSERT_TRUE(QFile::setPermissions(iniPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(makeReadable(iniPath()));
     EXPECT_EQ(readBytes(iniPath()), contents);
 
     // Readable again (the file itself unchanged): the next access reads it, and the waiting value stays.
@@ -297,18 +349,16 @@ TEST_F(IniFileTest, AnUnreadableFileIsNeverWrittenOver)
     EXPECT_EQ(readBytes(iniPath()), contents + "[B]\nn=2\nm=3\n");
 }
 
-TEST_F(IniFileTest, AnUnreadableFileIsNeverWrittenFromAMemoryCopy)
+TEST_F(IniFileRightsTest, AnUnreadableFileIsNeverWrittenFromAMemoryCopy)
 {
     writeBytes(iniPath(), "[A]\nk=1\n");
-    const ObeyFilePermissions obey;
-    ASSERT_TRUE(QFile::setPermissions(iniPath(), QFileDevice::WriteOwner));
-    if (QFile file(iniPath()); file.open(QIODevice::ReadOnly))
+    if (!makeUnreadable(iniPath()))
         GTEST_SKIP() << "this process reads files without read permission";
     TTrvMemIniFile mem(iniPath());
     ASSERT_TRUE(mem.WriteString(QStringLiteral("B"), QStringLiteral("n"), QStringLiteral("2")));
     EXPECT_FALSE(mem.UpdateFile());
     EXPECT_FALSE(mem.LastError().isEmpty());
-    ASSERT_TRUE(QFile::setPermissions(iniPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(makeReadable(iniPath()));
     EXPECT_EQ(readBytes(iniPath()), QByteArray("[A]\nk=1\n"));
     // Contents given as a whole may replace the file.
     mem.SetText(QStringLiteral("[C]\nz=9\n"));
@@ -317,26 +367,18 @@ TEST_F(IniFileTest, AnUnreadableFileIsNeverWrittenFromAMemoryCopy)
 }
 
 // A value counts as stored only once a write reached the disk: writing it again after a failure retries.
-TEST_F(IniFileTest, AValueIsWrittenAgainAfterAFailedWrite)
+TEST_F(IniFileRightsTest, AValueIsWrittenAgainAfterAFailedWrite)
 {
-    const QString folder = path(QStringLiteral("locked"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString file = folder + QStringLiteral("/mirevo.INI");
+    const QString file = fileInFolder();
     writeBytes(file, "[A]\nk=1\n");
-    const ObeyFilePermissions obey;
-    const auto writable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    if (QFile probe(folder + QStringLiteral("/probe")); probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        ASSERT_TRUE(QFile::setPermissions(folder, writable));
+    if (!lockFolder())
         GTEST_SKIP() << "this process writes into folders without write permission";
-    }
 
     TTrvIniFile ini(file);
     EXPECT_FALSE(ini.WriteString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("2")));
     EXPECT_FALSE(ini.WriteString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("2")));
     EXPECT_FALSE(ini.WriteString(QStringLiteral("A"), QStringLiteral("other"), QStringLiteral("3")));
-    ASSERT_TRUE(QFile::setPermissions(folder, writable));
+    ASSERT_TRUE(unlockFolder());
     EXPECT_EQ(readBytes(file), QByteArray("[A]\nk=1\n"));
     EXPECT_TRUE(ini.WriteString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("2")));
     EXPECT_EQ(readBytes(file), QByteArray("[A]\nk=2\nother=3\n"));
@@ -345,28 +387,20 @@ TEST_F(IniFileTest, AValueIsWrittenAgainAfterAFailedWrite)
 
 // Changes that could not be written survive a change of the file on disk: they are made again on the
 // file's new contents.
-TEST_F(IniFileTest, UnwrittenChangesSurviveAChangeOnDisk)
+TEST_F(IniFileRightsTest, UnwrittenChangesSurviveAChangeOnDisk)
 {
-    const QString folder = path(QStringLiteral("locked"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString file = folder + QStringLiteral("/mirevo.INI");
+    const QString file = fileInFolder();
     writeBytes(file, "[A]\nk=1\ngone=x\n");
-    const ObeyFilePermissions obey;
-    const auto writable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
     TTrvIniFile ini(file);
-    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    if (QFile probe(folder + QStringLiteral("/probe")); probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        ASSERT_TRUE(QFile::setPermissions(folder, writable));
+    if (!lockFolder())
         GTEST_SKIP() << "this process writes into folders without write permission";
-    }
     EXPECT_FALSE(ini.WriteString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("2")));
     EXPECT_FALSE(ini.DeleteKey(QStringLiteral("A"), QStringLiteral("gone")));
     writeBytes(file, "[A]\nk=1\ngone=x\n[Edited]\nby=hand\n"); // the file itself stays writable
     EXPECT_EQ(ini.ReadString(QStringLiteral("Edited"), QStringLiteral("by"), QString()), QStringLiteral("hand"));
     EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("k"), QString()), QStringLiteral("2"));
     EXPECT_FALSE(ini.ValueExists(QStringLiteral("A"), QStringLiteral("gone")));
-    ASSERT_TRUE(QFile::setPermissions(folder, writable));
+    ASSERT_TRUE(unlockFolder());
     ASSERT_TRUE(ini.UpdateFile());
     EXPECT_EQ(readBytes(file), QByteArray("[A]\nk=2\n[Edited]\nby=hand\n"));
 }
