@@ -1,5 +1,7 @@
 #include "points/formulas.h"
 
+#include "points/formulavalues.h"
+
 #include <cmath>
 #include <limits>
 
@@ -44,8 +46,7 @@ int32_t clampPoints(int64_t p, int64_t lo, int64_t hi)
 
 int32_t cubedPoints(int64_t t, int64_t b)
 {
-    const LD x = LD(b) / LD(t);
-    const LD value = roundEven(1000.0L * (x * (x * x)));
+    const LD value = roundEven(CubedValue(t, b));
     // Too many points for a 32-bit result (a time over a hundred times faster than the base time).
     if (!(value <= LD(std::numeric_limits<int32_t>::max())))
         return b > t ? 9999 : 0;
@@ -125,23 +126,19 @@ int64_t cubedTruncTime(int32_t p, int64_t b)
 
 int32_t cubedDsvPoints(int64_t t, int64_t b)
 {
-    double x = std::min(double(LD(std::llabs(b)) / LD(t)), 3.0); // stored in double precision
-    int64_t d = toInt64(std::trunc(LD(x) * LD(x) * LD(x) * 1000.0L));
-    const int64_t e = toInt64(std::trunc(LD(x) * LD(x) * LD(x) * 1000.0L + 0.5L));
-    if (d != e) {
-        x = std::min(double(LD(b) / (LD(t) - 0.5L)), 3.0);
-        d = toInt64(std::trunc(LD(x) * LD(x) * LD(x) * 1000.0L));
-    }
+    const LD value = CubedDsvValue(LD(t), b);
+    int64_t d = toInt64(std::trunc(value));
+    const int64_t e = toInt64(std::trunc(value + 0.5L));
+    if (d != e)
+        d = toInt64(std::trunc(CubedDsvValue(LD(t) - 0.5L, b)));
     return clampPoints(d, std::numeric_limits<int32_t>::min(), 9999);
 }
 
 // --- BRITISH -------------------------------------------------------------------------------------------
 
-// 10000 * 0.1^(t/b), written as 10^(4 - t/b): exp(ln(0.1) * t/b) lands a hair below 1000 at the base time
-// and would truncate it to 999.
 int32_t britishPoints(int64_t t, int64_t b)
 {
-    const LD value = std::trunc(std::pow(10.0L, 4.0L - LD(t) / LD(b)));
+    const LD value = std::trunc(BritishValue(t, b));
     return clampPoints(toInt64(value), 0, std::numeric_limits<int32_t>::max());
 }
 
@@ -175,7 +172,7 @@ int64_t canadianTimeRaw(int64_t p, int64_t b)
 
 int32_t canadianPoints(int64_t t, int64_t b)
 {
-    const int64_t k = toInt64(std::trunc(std::log(LD(t) / LD(b)) / std::log(1.0005L)));
+    const int64_t k = toInt64(std::trunc(CanadianSteps(t, b)));
     int64_t p = 1001 - k;
     // One or two steps; the bound only guards against a broken floating-point environment.
     for (int guard = 0; guard < 64 && canadianTimeRaw(p, b) < t; ++guard)
@@ -187,17 +184,7 @@ int32_t canadianPoints(int64_t t, int64_t b)
 
 int32_t lifesavingPoints(int64_t t, int64_t b)
 {
-    const double r = double(LD(t) / LD(b)); // stored in double precision
-    const LD rr = LD(r);
-    LD h = 0;
-    if (r <= 2)
-        h = rr * rr * (1672.0L / 3.0L) - 2472.0L * rr + 8744.0L / 3.0L;
-    else if (r <= 2.5)
-        h = 680.0L - 240.0L * rr;
-    else if (r < 3)
-        h = 480.0L - 160.0L * rr;
-    const double stored = double(h); // stored in double precision
-    return int32_t(toInt64(roundEven(LD(stored))));
+    return int32_t(toInt64(roundEven(LD(LifesavingValue(LifesavingRatio(t, b))))));
 }
 
 // --- RUDOLPH -------------------------------------------------------------------------------------------
@@ -208,9 +195,7 @@ int32_t rudolphPoints(int64_t t, int64_t b1, int64_t b2)
         return 200;
     if (t > b2)
         return 0;
-    // 64-bit product: (t - b1) * 190 overflows 32 bits for gaps above three hours.
-    const int64_t scaled = (t - b1) * 190;
-    return int32_t(200 - toInt64(roundEven(LD(scaled) / LD(b2 - b1))));
+    return int32_t(200 - toInt64(roundEven(RudolphDrop(t, b1, b2))));
 }
 
 // Slowest time whose RUDOLPH points are at least p: a binary search between the two base times.

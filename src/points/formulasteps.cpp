@@ -1,12 +1,14 @@
 #include "points/formulasteps.h"
 
+#include "points/formulavalues.h"
+
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
 
-// The values are computed as formulas.cpp computes them (extended precision, double where that code
-// narrows), so the value and the rule lead to the same points; the points themselves come from Points().
+// The values are those the points are made of (formulavalues.h), so the value and the rule lead to the
+// same points; the points themselves come from Points().
 
 namespace {
 
@@ -14,8 +16,7 @@ using LD = long double;
 
 TBSSwPointsSteps cubedSteps(int32_t points, TBSSwTime t, TBSSwTime b)
 {
-    const LD x = LD(b) / LD(t);
-    const LD value = 1000.0L * (x * (x * x));
+    const LD value = CubedValue(t, b);
     // Beyond a 32-bit result the formula gives up with its failure value.
     if (!(std::nearbyint(value) <= 2147483647.0L))
         return {points, value, TBSSwPointsRule::Capped, 9999};
@@ -31,8 +32,7 @@ TBSSwPointsSteps cubedTruncSteps(int32_t points, TBSSwTime t, TBSSwTime b)
 
 TBSSwPointsSteps cubedDsvSteps(int32_t points, TBSSwTime t, TBSSwTime b)
 {
-    const double x = std::min(double(LD(b) / LD(t)), 3.0); // stored in double precision, as the formula does
-    const LD value = LD(x) * LD(x) * LD(x) * 1000.0L;
+    const LD value = CubedDsvValue(LD(t), b);
     if (value >= 10000.0L)
         return {points, value, TBSSwPointsRule::Capped, 9999};
     const bool halfOrMore = std::trunc(value) != std::trunc(value + 0.5L);
@@ -41,7 +41,7 @@ TBSSwPointsSteps cubedDsvSteps(int32_t points, TBSSwTime t, TBSSwTime b)
 
 TBSSwPointsSteps canadianSteps(int32_t points, TBSSwTime t, TBSSwTime b)
 {
-    const LD value = 1000.0L - std::log(LD(t) / LD(b)) / std::log(1.0005L);
+    const LD value = 1000.0L - CanadianSteps(t, b);
     if (points == 1100 && value > 1100.0L)
         return {points, value, TBSSwPointsRule::Capped, 1100};
     if (points == 0 && value < 1.0L)
@@ -51,18 +51,10 @@ TBSSwPointsSteps canadianSteps(int32_t points, TBSSwTime t, TBSSwTime b)
 
 TBSSwPointsSteps lifesavingSteps(int32_t points, TBSSwTime t, TBSSwTime b)
 {
-    const double r = double(LD(t) / LD(b));
+    const double r = LifesavingRatio(t, b);
     if (r >= 3)
         return {points, 0, TBSSwPointsRule::BeyondThreeTimes, 0};
-    const LD rr = LD(r);
-    LD h = 0;
-    if (r <= 2)
-        h = rr * rr * (1672.0L / 3.0L) - 2472.0L * rr + 8744.0L / 3.0L;
-    else if (r <= 2.5)
-        h = 680.0L - 240.0L * rr;
-    else
-        h = 480.0L - 160.0L * rr;
-    return {points, LD(double(h)), TBSSwPointsRule::Rounded, 0};
+    return {points, LD(LifesavingValue(r)), TBSSwPointsRule::Rounded, 0};
 }
 
 TBSSwPointsSteps rudolphSteps(int32_t points, TBSSwTime t, TBSSwTime b1, TBSSwTime b2)
@@ -75,7 +67,7 @@ TBSSwPointsSteps rudolphSteps(int32_t points, TBSSwTime t, TBSSwTime b1, TBSSwTi
         return {points, 0, TBSSwPointsRule::NoSecondTime, 0};
     if (t > b2)
         return {points, 0, TBSSwPointsRule::BeyondSecond, 0};
-    const LD value = 200.0L - LD(int64_t(t - b1) * 190) / LD(b2 - b1);
+    const LD value = 200.0L - RudolphDrop(t, b1, b2);
     return {points, value, TBSSwPointsRule::Rounded, 0};
 }
 
@@ -90,7 +82,7 @@ TBSSwPointsSteps PointsSteps(TBSSwFormula formula, TBSSwTime t, TBSSwTime b1, TB
     case bsfCubedDSV:
         return cubedDsvSteps(points, t, b1);
     case bsfBritish:
-        return {points, std::pow(10.0L, 4.0L - LD(t) / LD(b1)), TBSSwPointsRule::CutDown, 0};
+        return {points, BritishValue(t, b1), TBSSwPointsRule::CutDown, 0};
     case bsfCanadian:
         return canadianSteps(points, t, b1);
     case bsfLifesaving:
