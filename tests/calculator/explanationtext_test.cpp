@@ -1,60 +1,17 @@
 // The explanation of a calculation in plain words, as the window shows it: written values that lead to
 // the same points, the sentence for each formula rule and for each reason of a 0, and equivalent times.
-#include "calculator/calcexplanation.h"
-#include "calculator/explanationtext.h"
 #include "domain/calculatorevents.h"
-#include "i18n/builtincatalogue.h"
-#include "i18n/language.h"
-#include "i18n/swimtexts.h"
-#include "points/pointtableclass.h"
 #include "points/pointtables.h"
 
-#include <gtest/gtest.h>
+#include "explanationfixture.h"
 
 namespace {
 
-class Explanation : public ::testing::Test
+class Explanation : public ExplanationFixture
 {
 protected:
-    void SetUp() override
-    {
-        m_catalogue.LoadFromStrings(BuiltInCatalogueLines());
-        LoadSwimTexts(m_catalogue);
-    }
-
-    // The lines the window shows after Calculate(table, input).
-    QStringList lines(IBSSwPoints &table, const TCalcInput &input)
-    {
-        const TCalcOutput output = Calculate(table, input);
-        return CalcExplanationLines(ExplainCalculation(table, input, output), input.eventRow, m_catalogue);
-    }
-
-    TLanguage m_catalogue;
+    void SetUp() override { loadCatalogue(); }
 };
-
-BSRef<IBSSwPoints> tableFromText(const QString &text)
-{
-    return std::make_shared<TBSSwTextPointTableClass>(0, text, QStringLiteral("test"))->Create();
-}
-
-TCalcInput timeInput(int eventRow, int poolRow, TBSSwGender gender, int32_t age, TChron chron)
-{
-    TCalcInput input;
-    input.eventRow = eventRow;
-    input.poolRow = poolRow;
-    input.gender = gender;
-    input.age = age;
-    input.chron = chron;
-    return input;
-}
-
-TCalcInput pointsInput(int eventRow, int poolRow, TBSSwGender gender, int32_t age, int32_t points)
-{
-    TCalcInput input = timeInput(eventRow, poolRow, gender, age, 0);
-    input.pointsMode = true;
-    input.points = points;
-    return input;
-}
 
 TEST(ExplainValueText, NeverShowsAWholeNumberOrAHalfTheValueDoesNotReach)
 {
@@ -78,8 +35,6 @@ TEST(ExactTimeText, ThousandthsAndMinutes)
 // The first line of the explanation: the section, the base time and how the formula made the points.
 TEST_F(Explanation, FormulaRules)
 {
-    const QString smallTable = QStringLiteral("[Header]\nShortNameVersion=Small\nFormula=%1\n[LC Men]\n100_FR=48.30\n"
-                                              "[XX WOMEN 10-12]\n100_FR=1:00.00 1:20.00\n");
     const struct {
         const char *formula;
         TBSSwGender gender;
@@ -107,8 +62,8 @@ TEST_F(Explanation, FormulaRules)
                                           "whose time is not faster: 930"},
     };
     for (const auto &c : cases) {
-        const auto table = tableFromText(smallTable.arg(QLatin1String(c.formula)));
-        const QStringList shown = lines(*table, timeInput(1, 1, c.gender, c.age, c.chron));
+        const auto table = SmallTable(c.formula);
+        const QStringList shown = lines(*table, TimeInput(1, 1, c.gender, c.age, c.chron));
         ASSERT_FALSE(shown.isEmpty());
         EXPECT_TRUE(shown.first().endsWith(QString::fromUtf8(c.first))) << c.formula << ": " << shown.first().toStdString();
     }
@@ -121,24 +76,24 @@ TEST_F(Explanation, ReasonsForNothing)
     const auto masters = GetPointTable(1008);
     const auto rudolph = GetPointTable(1105);
     const auto empty = GetPointTable(0);
-    const auto lifesaving = tableFromText(QStringLiteral("[Header]\nShortNameVersion=LS\nFormula=LIFESAVING\n[XX $]\n100_FR=1:00.00\n"));
-    const auto menOnly = tableFromText(QStringLiteral("[Header]\nShortNameVersion=M\n[XX Men]\n100_FR=1:00.00\n"));
+    const auto lifesaving = TableFromText(QStringLiteral("[Header]\nShortNameVersion=LS\nFormula=LIFESAVING\n[XX $]\n100_FR=1:00.00\n"));
+    const auto menOnly = TableFromText(QStringLiteral("[Header]\nShortNameVersion=M\n[XX Men]\n100_FR=1:00.00\n"));
     const struct {
         IBSSwPoints *table;
         TCalcInput input;
         const char *sentence;
     } cases[] = {
-        {masters.get(), timeInput(1, 1, bssgMen, 18, 600000), "DSV Masters 04 has no age group for 18."},
-        {fina.get(), timeInput(1, 3, bssgMen, 99, 500000), "FINA 2004 has no section for the 33m Pool."},
-        {menOnly.get(), timeInput(1, 1, bssgWomen, 99, 500000), "M has no section for Women in the 50m Pool."},
-        {fina.get(), timeInput(15, 1, bssgMen, 99, 600000), "FINA 2004, section LC Men: no line for 100_IM."},
-        {rudolph.get(), timeInput(5, 1, bssgMen, 12, 6000000),
+        {masters.get(), TimeInput(1, 1, bssgMen, 18, 600000), "DSV Masters 04 has no age group for 18."},
+        {fina.get(), TimeInput(1, 3, bssgMen, 99, 500000), "FINA 2004 has no section for the 33m Pool."},
+        {menOnly.get(), TimeInput(1, 1, bssgWomen, 99, 500000), "M has no section for Women in the 50m Pool."},
+        {fina.get(), TimeInput(15, 1, bssgMen, 99, 600000), "FINA 2004, section LC Men: no line for 100_IM."},
+        {rudolph.get(), TimeInput(5, 1, bssgMen, 12, 6000000),
          "Rudolph Table 2005, section XX MEN 12-12: no base time on the line 1500_FR."},
-        {fina.get(), timeInput(1, 1, bssgMen, 99, 0), "FINA 2004: no time, so no points."},
-        {fina.get(), timeInput(1, 1, bssgMen, 99, ChronNoTime), "FINA 2004: no time, so no points."},
-        {fina.get(), pointsInput(1, 1, bssgMen, 99, 0), "FINA 2004: 0 points have no time."},
-        {lifesaving.get(), pointsInput(1, 1, bssgMen, 99, 500), "LS: the formula gives no time for points."},
-        {empty.get(), timeInput(1, 1, bssgMen, 99, 500000), " has no base times."},
+        {fina.get(), TimeInput(1, 1, bssgMen, 99, 0), "FINA 2004: no time, so no points."},
+        {fina.get(), TimeInput(1, 1, bssgMen, 99, ChronNoTime), "FINA 2004: no time, so no points."},
+        {fina.get(), PointsInput(1, 1, bssgMen, 99, 0), "FINA 2004: 0 points have no time."},
+        {lifesaving.get(), PointsInput(1, 1, bssgMen, 99, 500), "LS: the formula gives no time for points."},
+        {empty.get(), TimeInput(1, 1, bssgMen, 99, 500000), " has no base times."},
     };
     for (const auto &c : cases) {
         const QStringList shown = lines(*c.table, c.input);
@@ -150,7 +105,7 @@ TEST_F(Explanation, ReasonsForNothing)
 TEST_F(Explanation, TimeForPointsWithItsBand)
 {
     const auto fina = GetPointTable(3000);
-    const QStringList shown = lines(*fina, pointsInput(1, 1, bssgMen, 99, 901));
+    const QStringList shown = lines(*fina, PointsInput(1, 1, bssgMen, 99, 901));
     ASSERT_GE(shown.size(), 3);
     EXPECT_EQ(shown.at(0), QStringLiteral("FINA 2004, 50m Pool, Men, open: base time 48.30; time for 901 points: "
                                           "48.30 / (901 / 1000)^(1/3) = 50.008"));
@@ -161,7 +116,7 @@ TEST_F(Explanation, TimeForPointsWithItsBand)
 TEST_F(Explanation, RelayAndEquivalentTimes)
 {
     const auto fina = GetPointTable(3000);
-    const QStringList shown = lines(*fina, timeInput(19, 1, bssgMen, 99, 2000000)); // 4 x 100m Freestyle, 3:20.00
+    const QStringList shown = lines(*fina, TimeInput(19, 1, bssgMen, 99, 2000000)); // 4 x 100m Freestyle, 3:20.00
     EXPECT_TRUE(shown.contains(QStringLiteral("Relay: looked up as one swimmer over 400 m (400_FR).")));
     // Only the pools the table has base times for: FINA 2004 has the 25 m and the 50 m pool.
     ASSERT_GE(shown.size(), 2);
@@ -170,11 +125,11 @@ TEST_F(Explanation, RelayAndEquivalentTimes)
     const TBSSwTime converted = fina->ConvertTime(*EventStyle(19), bssgMen, 200000, bsscLC, bsscSC);
     EXPECT_EQ(shown.last(), QStringLiteral("25m Pool: ") + BSSwTimeToStr(converted, false));
 
-    const auto anyPool = tableFromText(QStringLiteral("[Header]\n[XX Men]\n100_FR=50.00\n"));
-    EXPECT_EQ(lines(*anyPool, timeInput(1, 0, bssgMen, 99, 550000)).last(),
+    const auto anyPool = TableFromText(QStringLiteral("[Header]\n[XX Men]\n100_FR=50.00\n"));
+    EXPECT_EQ(lines(*anyPool, TimeInput(1, 0, bssgMen, 99, 550000)).last(),
               QStringLiteral("The table has the same base time for every pool."));
     // No points, nothing to convert: the reason stands alone.
-    EXPECT_EQ(lines(*fina, timeInput(1, 3, bssgMen, 99, 500000)).size(), 1);
+    EXPECT_EQ(lines(*fina, TimeInput(1, 3, bssgMen, 99, 500000)).size(), 1);
 }
 
 } // namespace

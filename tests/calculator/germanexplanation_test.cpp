@@ -1,95 +1,67 @@
 // The explanation in German, as the window shows it under a German locale: the shipped language file's
 // sentences filled in with German pool and gender names.
 #include "base/stringlist.h"
-#include "calculator/calcexplanation.h"
-#include "calculator/explanationtext.h"
-#include "i18n/builtincatalogue.h"
-#include "i18n/language.h"
-#include "i18n/swimtexts.h"
-#include "points/pointtableclass.h"
 #include "points/pointtables.h"
 #include "settings/textfile.h"
 
-#include <gtest/gtest.h>
+#include "explanationfixture.h"
 
 #include <QFile>
 
 namespace {
 
-class GermanExplanation : public ::testing::Test
+class GermanExplanation : public ExplanationFixture
 {
 protected:
     void SetUp() override
     {
         const QString file = QStringLiteral(MIREVO_LANGUAGE_DIR "/mirevo.xde");
         ASSERT_TRUE(QFile::exists(file));
-        m_catalogue.LoadFromStrings(BuiltInCatalogueLines());
-        m_catalogue.LoadFromStrings(BSSplitLines(ReadTextFile(file)));
-        LoadSwimTexts(m_catalogue);
+        loadCatalogue(BSSplitLines(ReadTextFile(file)));
     }
     void TearDown() override
     {
+        // The swimming vocabulary back in English for the tests that follow.
         TLanguage english;
         english.LoadFromStrings(BuiltInCatalogueLines());
         LoadSwimTexts(english);
     }
-
-    QStringList lines(IBSSwPoints &table, int eventRow, int poolRow, TBSSwGender gender, int32_t age, bool pointsMode,
-                      int32_t value)
-    {
-        TCalcInput input;
-        input.eventRow = eventRow;
-        input.poolRow = poolRow;
-        input.gender = gender;
-        input.age = age;
-        input.pointsMode = pointsMode;
-        (pointsMode ? input.points : input.chron) = value;
-        const TCalcOutput output = Calculate(table, input);
-        return CalcExplanationLines(ExplainCalculation(table, input, output), input.eventRow, m_catalogue);
-    }
-
-    TLanguage m_catalogue;
 };
-
-BSRef<IBSSwPoints> tableFromText(const QString &text)
-{
-    return std::make_shared<TBSSwTextPointTableClass>(0, text, QStringLiteral("test"))->Create();
-}
 
 TEST_F(GermanExplanation, SentencesReadAsGermanOfficialsWriteThem)
 {
     const auto fina = GetPointTable(3000);
     const auto masters = GetPointTable(1008);
-    const auto menOnly = tableFromText(QStringLiteral("[Header]\nShortNameVersion=M\n[XX Men]\n100_FR=1:00.00\n"));
-    const auto rudolph = tableFromText(
+    const auto menOnly = TableFromText(QStringLiteral("[Header]\nShortNameVersion=M\n[XX Men]\n100_FR=1:00.00\n"));
+    const auto rudolph = TableFromText(
         QStringLiteral("[Header]\nShortNameVersion=R\nFormula=RUDOLPH\n[XX WOMEN 10-12]\n100_FR=1:00.00 1:20.00\n"));
     const struct {
         const char *what;
         QStringList shown;
         const char *expected; // the lines shown, joined with "|"
     } cases[] = {
-        {"points for a time", lines(*fina, 1, 1, bssgMen, 99, false, 500000),
+        {"points for a time", lines(*fina, TimeInput(1, 1, bssgMen, 99, 500000)),
          "FINA 2004, 50m-Bahn, Männer, offene Klasse: Basiszeit 48.30; 1000 × (48.30 / 50.00)³ = 901.43, gerundet auf "
          "901|Zeiten von 50.00 bis 50.01 ergeben 901 Punkte.|Gleichwertige Zeiten:|25m-Bahn: 48.45"},
-        {"time for points", lines(*fina, 1, 1, bssgMen, 99, true, 901),
+        {"time for points", lines(*fina, PointsInput(1, 1, bssgMen, 99, 901)),
          "FINA 2004, 50m-Bahn, Männer, offene Klasse: Basiszeit 48.30; Zeit für 901 Punkte: 48.30 / (901 / 1000)^(1/3) "
          "= 50.008|Zeiten von 50.00 bis 50.01 ergeben 901 Punkte.|Die Tabelle gibt 50.01 an.|Gleichwertige Zeiten:|"
          "25m-Bahn: 48.45"},
-        {"relay", lines(*fina, 19, 1, bssgMen, 99, false, 2000000),
+        {"relay", lines(*fina, TimeInput(19, 1, bssgMen, 99, 2000000)),
          "FINA 2004, 50m-Bahn, Männer, offene Klasse: Basiszeit 3:44.30; 1000 × (3:44.30 / 3:20.00)³ = 1410.58, "
          "gerundet auf 1411|Staffel: gewertet wie eine Einzelstrecke über 400 m (400_FR).|Zeiten von 3:19.96 bis "
          "3:20.00 ergeben 1411 Punkte.|Gleichwertige Zeiten:|25m-Bahn: 3:15.40"},
-        {"first base time, a section for every pool", lines(*rudolph, 1, 0, bssgWomen, 11, false, 595000),
+        {"first base time, a section for every pool", lines(*rudolph, TimeInput(1, 0, bssgWomen, 11, 595000)),
          "R, alle Bahnen, Frauen, 10-12: Basiszeiten 1:00.00 und 1:20.00; 1:00.00 oder schneller ergibt 200 Punkte|"
          "Zeiten von 0.01 bis 1:00.05 ergeben 200 Punkte.|Die Tabelle hat für alle Bahnen dieselbe Basiszeit."},
-        {"no age group", lines(*masters, 1, 1, bssgMen, 18, false, 600000),
+        {"no age group", lines(*masters, TimeInput(1, 1, bssgMen, 18, 600000)),
          "DSV Masters 04 hat keine Altersklasse für 18-Jährige."},
-        {"no section for the pool", lines(*fina, 1, 3, bssgMen, 99, false, 500000),
+        {"no section for the pool", lines(*fina, TimeInput(1, 3, bssgMen, 99, 500000)),
          "FINA 2004 hat keinen Abschnitt für die 33m-Bahn."},
-        {"no section for the gender", lines(*menOnly, 1, 1, bssgWomen, 99, false, 500000),
+        {"no section for the gender", lines(*menOnly, TimeInput(1, 1, bssgWomen, 99, 500000)),
          "M hat keinen Abschnitt für Frauen auf der 50m-Bahn."},
-        {"no time", lines(*fina, 1, 1, bssgMen, 99, false, 0), "FINA 2004: keine Zeit, also keine Punkte."},
-        {"no points", lines(*fina, 1, 1, bssgMen, 99, true, 0), "FINA 2004: Für 0 Punkte gibt es keine Zeit."},
+        {"no time", lines(*fina, TimeInput(1, 1, bssgMen, 99, 0)), "FINA 2004: keine Zeit, also keine Punkte."},
+        {"no points", lines(*fina, PointsInput(1, 1, bssgMen, 99, 0)), "FINA 2004: Für 0 Punkte gibt es keine Zeit."},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.shown.join(QLatin1Char('|')).toStdString(), c.expected) << c.what;
@@ -98,8 +70,6 @@ TEST_F(GermanExplanation, SentencesReadAsGermanOfficialsWriteThem)
 // How each formula made its points, as the end of the first line.
 TEST_F(GermanExplanation, FormulaRules)
 {
-    const QString smallTable = QStringLiteral("[Header]\nShortNameVersion=Small\nFormula=%1\n[LC Men]\n100_FR=48.30\n"
-                                              "[XX WOMEN 10-12]\n100_FR=1:00.00 1:20.00\n");
     const struct {
         const char *formula;
         TBSSwGender gender;
@@ -118,8 +88,8 @@ TEST_F(GermanExplanation, FormulaRules)
         {"CANADIAN", bssgMen, 99, 500000, "= 930.80, die höchste Punktzahl, deren Zeit nicht schneller ist: 930"},
     };
     for (const auto &c : cases) {
-        const auto table = tableFromText(smallTable.arg(QLatin1String(c.formula)));
-        const QStringList shown = lines(*table, 1, 1, c.gender, c.age, false, c.chron);
+        const auto table = SmallTable(c.formula);
+        const QStringList shown = lines(*table, TimeInput(1, 1, c.gender, c.age, c.chron));
         ASSERT_FALSE(shown.isEmpty()) << c.formula;
         EXPECT_TRUE(shown.first().endsWith(QString::fromUtf8(c.end))) << c.formula << ": " << shown.first().toStdString();
     }

@@ -7,16 +7,13 @@
 #include "points/pointtables.h"
 #include "points/tablefolders.h"
 
+#include "tablefromtext.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
-
-BSRef<IBSSwPoints> tableFromText(const QString &text)
-{
-    return std::make_shared<TBSSwTextPointTableClass>(0, text, QStringLiteral("test"))->Create();
-}
 
 BSRef<IBSSwPoints> shippedTable(const char *file)
 {
@@ -48,7 +45,7 @@ class ExplainPoints : public ::testing::TestWithParam<PointsCase>
 TEST_P(ExplainPoints, ValueRuleAndPoints)
 {
     const PointsCase &c = GetParam();
-    const auto table = tableFromText(kSmallTable.arg(BSSwFormulaKeyword(c.formula)));
+    const auto table = TableFromText(kSmallTable.arg(BSSwFormulaKeyword(c.formula)));
     table->SetCourse(bsscLC);
     const auto e = ExplainPointsForTime(*table, *EventStyle(1), bssgMen, 99, c.time);
     EXPECT_EQ(e.reason, TBSSwExplainReason::Computed);
@@ -112,7 +109,7 @@ TEST(ExplainPoints, RelayIsExplainedWithTheIndividualDistance)
 
 TEST(ExplainPoints, ReasonsForZero)
 {
-    const auto small = tableFromText(kSmallTable.arg(QStringLiteral("CUBED")));
+    const auto small = TableFromText(kSmallTable.arg(QStringLiteral("CUBED")));
     const auto fina = GetPointTable(3000);
     const auto masters = GetPointTable(1008);
     const auto empty = GetPointTable(0);
@@ -147,7 +144,7 @@ TEST(ExplainPoints, ReasonsForZero)
 
 TEST(ExplainPoints, SectionAgeRange)
 {
-    const auto small = tableFromText(kSmallTable.arg(QStringLiteral("RUDOLPH")));
+    const auto small = TableFromText(kSmallTable.arg(QStringLiteral("RUDOLPH")));
     small->SetCourse(bsscLC);
     const auto e = ExplainPointsForTime(*small, *EventStyle(1), bssgWomen, 11, 70000);
     EXPECT_EQ(e.sectionName, QStringLiteral("LC WOMEN 10-12"));
@@ -257,7 +254,7 @@ TEST(Band, EmptyWhenNoHundredthEarnsThePoints)
 TEST(ExplainTime, SlowestOfTheBandIsTheTableAnswer)
 {
     for (const TBSSwFormula formula : {bsfCubed, bsfCubedTrunc, bsfRudolph, bsfCanadian}) {
-        const auto table = tableFromText(kSmallTable.arg(BSSwFormulaKeyword(formula)));
+        const auto table = TableFromText(kSmallTable.arg(BSSwFormulaKeyword(formula)));
         table->SetCourse(bsscLC);
         for (const int32_t points : {1, 10, 100, 500, 901, 999, 1000}) {
             const auto e = ExplainTimeForPoints(*table, *EventStyle(1), bssgMen, 99, points);
@@ -288,8 +285,8 @@ TEST(ExplainTime, FinaThousandPoints)
 
 TEST(ExplainTime, Reasons)
 {
-    const auto lifesaving = tableFromText(kSmallTable.arg(QStringLiteral("LIFESAVING")));
-    const auto rudolph = tableFromText(kSmallTable.arg(QStringLiteral("RUDOLPH")));
+    const auto lifesaving = TableFromText(kSmallTable.arg(QStringLiteral("LIFESAVING")));
+    const auto rudolph = TableFromText(kSmallTable.arg(QStringLiteral("RUDOLPH")));
     const auto masters = GetPointTable(1008);
     for (auto *t : {lifesaving.get(), rudolph.get(), masters.get()})
         t->SetCourse(bsscLC);
@@ -325,7 +322,7 @@ TEST(Equivalents, EveryOtherPool)
     for (size_t i = 1; i < list.size(); ++i)
         EXPECT_EQ(list[i].state, TBSSwEquivalentState::NoBaseTime); // FINA 2004 has no yards or 33 m / 16 m
     // Sections for any pool: the same base time everywhere.
-    const auto dsv = tableFromText(QStringLiteral("[Header]\nFormula=CUBED\n[XX Men]\n100_FR=50.00\n"));
+    const auto dsv = TableFromText(QStringLiteral("[Header]\nFormula=CUBED\n[XX Men]\n100_FR=50.00\n"));
     const auto same = EquivalentTime(*dsv, *EventStyle(1), bssgMen, 99, 55000, bsscSC, bsscLC);
     EXPECT_EQ(same.state, TBSSwEquivalentState::SameBaseTime);
     EXPECT_EQ(same.time, 55000);

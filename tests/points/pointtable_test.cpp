@@ -4,6 +4,8 @@
 #include "points/pointtableclass.h"
 #include "points/pointtables.h"
 
+#include "tablefromtext.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,11 +15,6 @@ namespace {
 BSRef<IBSSwSwimStyle> style(int32_t distance, TBSSwStroke stroke, int32_t relayCount = 1)
 {
     return NewSwimStyle(distance, stroke, relayCount);
-}
-
-BSRef<IBSSwPoints> tableFromText(const QString &text)
-{
-    return std::make_shared<TBSSwTextPointTableClass>(0, text, QStringLiteral("test"))->Create();
 }
 
 int32_t cubed(double base, double time)
@@ -77,8 +74,8 @@ TEST(FinaTable, SectionChoice)
 TEST(PointTable, MixedUsesMenOnlyWhenTheTableSaysSo)
 {
     const QString sections = QStringLiteral("[LC Men]\n50_FR=20.00\n[LC]\n50_FR=30.00\n");
-    const auto withMen = tableFromText(QStringLiteral("[Header]\nUseMenForMixed=True\n") + sections);
-    const auto without = tableFromText(QStringLiteral("[Header]\n") + sections);
+    const auto withMen = TableFromText(QStringLiteral("[Header]\nUseMenForMixed=True\n") + sections);
+    const auto without = TableFromText(QStringLiteral("[Header]\n") + sections);
     withMen->SetCourse(bsscLC);
     without->SetCourse(bsscLC);
     const auto free50 = style(50, bssFR);
@@ -89,7 +86,7 @@ TEST(PointTable, MixedUsesMenOnlyWhenTheTableSaysSo)
 
 TEST(PointTable, FirstMatchingSectionCountsEvenWithoutTheLine)
 {
-    const auto table = tableFromText(QStringLiteral("[Header]\n[XX $]\n100_FR=1:00.00\n[LC Men]\n50_FR=20.00\n"));
+    const auto table = TableFromText(QStringLiteral("[Header]\n[XX $]\n100_FR=1:00.00\n[LC Men]\n50_FR=20.00\n"));
     table->SetCourse(bsscLC);
     EXPECT_EQ(table->PointsForTime(*style(50, bssFR), bssgMen, 99, 20000), 0);
     EXPECT_EQ(table->PointsForTime(*style(100, bssFR), bssgMen, 99, 60000), 1000);
@@ -97,7 +94,7 @@ TEST(PointTable, FirstMatchingSectionCountsEvenWithoutTheLine)
 
 TEST(PointTable, AgeGroups)
 {
-    const auto table = tableFromText(QStringLiteral("[Header]\nFormula=RUDOLPH\n"
+    const auto table = TableFromText(QStringLiteral("[Header]\nFormula=RUDOLPH\n"
                                                     "[XX WOMEN 0-9]\n50_FR=37.4 44.1\n"
                                                     "[XX WOMEN 10-10]\n50_FR=33.0 40.0\n"
                                                     "[XX WOMEN 19-99]\n50_FR=26.0 33.0\n"));
@@ -129,7 +126,7 @@ TEST(PointTable, ShortNameCarriesTheCourse)
     }
     EXPECT_EQ(GetPointTable(1006)->ShortName(), QStringLiteral("SNC  2004/2005"));
     // Only the first "@POOL" is replaced, and only in that spelling.
-    const auto table = tableFromText(QStringLiteral("[Header]\nShortNameVersion=@pool @POOL @POOL\n"));
+    const auto table = TableFromText(QStringLiteral("[Header]\nShortNameVersion=@pool @POOL @POOL\n"));
     table->SetCourse(bsscLC);
     EXPECT_EQ(table->ShortName(), QStringLiteral("@pool LC @POOL"));
 }
@@ -188,7 +185,7 @@ TEST(PointTable, EmptyTableAnswersNothing)
         EXPECT_TRUE(table->Version().isEmpty());
     }
     // A table text without sections answers 0 as well.
-    const auto noSections = tableFromText(QStringLiteral("just text"));
+    const auto noSections = TableFromText(QStringLiteral("just text"));
     EXPECT_EQ(noSections->PointsForTimeAnyGroup(*style(50, bssFR), 20000), 0);
 }
 
