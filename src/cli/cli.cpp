@@ -89,15 +89,8 @@ const QStringList kCommands = {QStringLiteral("tables"), QStringLiteral("points"
 
 int runTables(const QStringList &args, QIODevice &out, QIODevice &err)
 {
-    const TCliOptions options = ReadCliOptions(args, {});
-    if (!options.error.isEmpty())
-        return CliUsageFailure(err, options.error);
-    if (options.help) {
-        out.write(kTablesHelp);
-        return CliOk;
-    }
-    if (!options.positional.isEmpty())
-        return CliUsageFailure(err, QStringLiteral("unexpected argument '%1'").arg(options.positional.first()));
+    if (const auto answer = CliAnswerBeforeRun(ReadCliOptions(args, {}), kTablesHelp, 0, out, err))
+        return *answer;
     const BSRef<IBSLookupItems> list = Controller().GetPointTableList();
     QString text;
     for (int i = 0; i < list->Count(); ++i)
@@ -111,16 +104,10 @@ int runCalculation(bool pointsMode, const QStringList &args, QIODevice &out, QIO
 {
     const QString valueName = pointsMode ? QStringLiteral("points") : QStringLiteral("time");
     const TCliOptions options = ReadCliOptions(args, CliCalcOptionNames(valueName));
-    if (!options.error.isEmpty())
-        return CliUsageFailure(err, options.error);
-    if (options.help) {
-        out.write(pointsMode ? kTimeHelp : kPointsHelp);
-        out.write(kCalcOptions);
-        out.write(pointsMode ? kTimeOption : kPointsOption);
-        return CliOk;
-    }
-    if (!options.positional.isEmpty())
-        return CliUsageFailure(err, QStringLiteral("unexpected argument '%1'").arg(options.positional.first()));
+    const QByteArray help = QByteArray(pointsMode ? kTimeHelp : kPointsHelp) + kCalcOptions
+                            + (pointsMode ? kTimeOption : kPointsOption);
+    if (const auto answer = CliAnswerBeforeRun(options, help.constData(), 0, out, err))
+        return *answer;
     const auto request = ReadCliCalcRequest(options, pointsMode, err);
     if (!request)
         return CliUsageError;
@@ -135,14 +122,8 @@ int runCalculation(bool pointsMode, const QStringList &args, QIODevice &out, QIO
 int runBatch(const QStringList &args, QIODevice &in, QIODevice &out, QIODevice &err)
 {
     const TCliOptions options = ReadCliOptions(args, {});
-    if (!options.error.isEmpty())
-        return CliUsageFailure(err, options.error);
-    if (options.help) {
-        out.write(kBatchHelp);
-        return CliOk;
-    }
-    if (options.positional.size() > 1)
-        return CliUsageFailure(err, QStringLiteral("unexpected argument '%1'").arg(options.positional.at(1)));
+    if (const auto answer = CliAnswerBeforeRun(options, kBatchHelp, 1, out, err))
+        return *answer;
     const QString path = options.positional.value(0);
     if (path.isEmpty() || path == QLatin1String("-"))
         return RunBatch(in, QStringLiteral("<stdin>"), out, err);

@@ -108,14 +108,8 @@ int RunExplain(const QStringList &allArgs, QIODevice &out, QIODevice &err)
     QStringList names = CliCalcOptionNames(QStringLiteral("time"));
     names << QStringLiteral("points");
     const TCliOptions options = ReadCliOptions(args, names);
-    if (!options.error.isEmpty())
-        return CliUsageFailure(err, options.error);
-    if (options.help) {
-        out.write(kExplainHelp);
-        return CliOk;
-    }
-    if (!options.positional.isEmpty())
-        return CliUsageFailure(err, QStringLiteral("unexpected argument '%1'").arg(options.positional.first()));
+    if (const auto answer = CliAnswerBeforeRun(options, kExplainHelp, 0, out, err))
+        return *answer;
     const bool hasTime = options.values.contains(QStringLiteral("time"));
     const bool pointsMode = options.values.contains(QStringLiteral("points"));
     if (hasTime == pointsMode)
@@ -146,14 +140,8 @@ int RunConvert(const QStringList &allArgs, QIODevice &out, QIODevice &err)
         args, {QStringLiteral("table"), QStringLiteral("event"), QStringLiteral("gender"), QStringLiteral("time"),
                QStringLiteral("from-pool"), QStringLiteral("to-pool"), QStringLiteral("score-table"),
                QStringLiteral("age")});
-    if (!options.error.isEmpty())
-        return CliUsageFailure(err, options.error);
-    if (options.help) {
-        out.write(kConvertHelp);
-        return CliOk;
-    }
-    if (!options.positional.isEmpty())
-        return CliUsageFailure(err, QStringLiteral("unexpected argument '%1'").arg(options.positional.first()));
+    if (const auto answer = CliAnswerBeforeRun(options, kConvertHelp, 0, out, err))
+        return *answer;
     for (const char *name : {"table", "event", "gender", "time", "from-pool", "to-pool"})
         if (!options.values.contains(QLatin1String(name)))
             return CliUsageFailure(err, QStringLiteral("missing --%1").arg(QLatin1String(name)));

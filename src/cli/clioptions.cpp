@@ -37,6 +37,20 @@ TCliOptions ReadCliOptions(const QStringList &args, const QStringList &names)
     return options;
 }
 
+std::optional<int> CliAnswerBeforeRun(const TCliOptions &options, const char *help, qsizetype maxPositional,
+                                      QIODevice &out, QIODevice &err)
+{
+    if (!options.error.isEmpty())
+        return CliUsageFailure(err, options.error);
+    if (options.help) {
+        out.write(help);
+        return CliOk;
+    }
+    if (options.positional.size() > maxPositional)
+        return CliUsageFailure(err, QStringLiteral("unexpected argument '%1'").arg(options.positional.at(maxPositional)));
+    return std::nullopt;
+}
+
 bool IsCliHelp(const QString &arg)
 {
     return arg == QLatin1String("--help") || arg == QLatin1String("-h");

@@ -179,6 +179,7 @@ TEST_F(Cli, BadCommandLines)
          "/nonexistent/table.txt"},
         {ok.mid(0, 9), "--time"},
         {{QStringLiteral("batch"), QStringLiteral("/nonexistent/rows.csv")}, "/nonexistent/rows.csv"},
+        {{QStringLiteral("batch"), QStringLiteral("rows.csv"), QStringLiteral("more.csv")}, "more.csv"},
         {{QStringLiteral("tables"), QStringLiteral("now")}, "now"},
     };
     for (const ErrorCase &c : cases) {
