@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../testfile.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -48,9 +50,7 @@ protected:
     {
         QFileInfo info(path(relative));
         QDir().mkpath(info.absolutePath());
-        QFile f(info.filePath());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
+        WriteTestFile(info.filePath(), content);
     }
     static QByteArray read(const QString &file)
     {

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../testfile.h"
+
 #include <cmath>
 
 namespace {
@@ -260,12 +262,7 @@ protected:
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
-    static void write(const QString &file, const QByteArray &content)
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    }
+    static void write(const QString &file, const QByteArray &content) { WriteTestFile(file, content); }
     QTemporaryDir m_dir;
 };
 

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../testfile.h"
+
 namespace {
 
 struct CliRun {
@@ -54,11 +56,9 @@ protected:
     {
         LoadCliVocabulary();
         s_dir = new QTemporaryDir;
-        QFile file(s_dir->filePath(QStringLiteral("mixed.txt")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[Header]\nID=7501\nName=Mixed Test\nVersion=1\nShortNameVersion=MT @POOL\n"
-                   "[LC Men]\n200_FR=1:40.00\n[LC]\n200_FR=2:00.00\n");
-        file.close();
+        ASSERT_NO_FATAL_FAILURE(WriteTestFile(s_dir->filePath(QStringLiteral("mixed.txt")),
+                                              "[Header]\nID=7501\nName=Mixed Test\nVersion=1\nShortNameVersion=MT @POOL\n"
+                                              "[LC Men]\n200_FR=1:40.00\n[LC]\n200_FR=2:00.00\n"));
         if (!Controller().FindClass(7501))
             RegisterTableFolders(Controller(), {s_dir->path()}, [](const QString &) {});
     }
@@ -128,10 +128,8 @@ TEST_F(Cli, TableFileWithAnyFormula)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("british.txt"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[Header]\r\nShortNameVersion=Brit @POOL\r\nFormula=BRITISH\r\n[XX $]\r\n100_FR=48.30\r\n");
-    file.close();
+    ASSERT_NO_FATAL_FAILURE(
+        WriteTestFile(path, "[Header]\r\nShortNameVersion=Brit @POOL\r\nFormula=BRITISH\r\n[XX $]\r\n100_FR=48.30\r\n"));
     const QStringList args = {QStringLiteral("points"), QStringLiteral("--table-file"), path,
                               QStringLiteral("--event=100m Freestyle"), QStringLiteral("--pool=25y"),
                               QStringLiteral("--gender=women"), QStringLiteral("--time=50.00")};
@@ -297,15 +295,12 @@ TEST_F(Cli, BatchTimesFromAFile)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("rows.csv"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("\xEF\xBB\xBFTable,Event,Pool,Gender,Age,Points\n"
-               "3000,100m Freestyle,50m,men,99,1000\n"
-               "3000,1,50m,men,99,901\n"
-               "3000,100m Freestyle,50m,men,99,0\n"
-               "3000,1500m Freestyle,50m,men,99,1\n"
-               "3000,100m Freestyle,50m,men,99,5000\n");
-    file.close();
+    ASSERT_NO_FATAL_FAILURE(WriteTestFile(path, "\xEF\xBB\xBFTable,Event,Pool,Gender,Age,Points\n"
+                                                "3000,100m Freestyle,50m,men,99,1000\n"
+                                                "3000,1,50m,men,99,901\n"
+                                                "3000,100m Freestyle,50m,men,99,0\n"
+                                                "3000,1500m Freestyle,50m,men,99,1\n"
+                                                "3000,100m Freestyle,50m,men,99,5000\n"));
     const CliRun r = run({QStringLiteral("batch"), path});
     EXPECT_EQ(r.status, CliOk) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("Table,Event,Pool,Gender,Age,Points,time\n"

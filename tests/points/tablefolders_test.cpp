@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../testfile.h"
+
 #include <unistd.h>
 
 namespace {
@@ -23,9 +25,7 @@ protected:
 
     static void write(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
     {
-        QFile file(dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        WriteTestFile(dir.filePath(name), bytes);
     }
 
     static QByteArray table(const char *id, const char *name)
@@ -132,10 +132,8 @@ TEST(TableFile, LoadTableFileReadsAnyFormula)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("british.txt"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[Header]\nName=Life\nShortNameVersion=LS @POOL\nFormula=LIFESAVING\n[SC $]\n100_FR=48.30\n");
-    file.close();
+    ASSERT_NO_FATAL_FAILURE(
+        WriteTestFile(path, "[Header]\nName=Life\nShortNameVersion=LS @POOL\nFormula=LIFESAVING\n[SC $]\n100_FR=48.30\n"));
     QString error;
     const auto cls = LoadTableFile(path, &error);
     ASSERT_TRUE(cls) << error.toStdString();

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../testfile.h"
+
 // Points the program, its settings file and the user's config folder into a fresh temporary folder.
 class SettingsFixture : public ::testing::Test
 {
@@ -34,12 +36,7 @@ protected:
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    static void writeBytes(const QString &file, const QByteArray &bytes)
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(f.write(bytes), bytes.size());
-    }
+    static void writeBytes(const QString &file, const QByteArray &bytes) { WriteTestFile(file, bytes); }
 
     QTemporaryDir m_dir;
 };
