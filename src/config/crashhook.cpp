@@ -150,6 +150,13 @@ void setField(QString HookState::*field, const QString &value)
     publish(s);
 }
 
+QString getField(QString HookState::*field)
+{
+    HookState &s = state();
+    std::lock_guard lock(s.mutex);
+    return s.*field;
+}
+
 } // namespace
 
 void TBSCrashHook::SetUserName(const QString &userName)
@@ -184,26 +191,22 @@ void TBSCrashHook::SetErrorFile(const BSRef<IBSFile> &file)
 
 QString TBSCrashHook::UserName()
 {
-    std::lock_guard lock(state().mutex);
-    return state().userName;
+    return getField(&HookState::userName);
 }
 
 QString TBSCrashHook::ConfigFile()
 {
-    std::lock_guard lock(state().mutex);
-    return state().configFile;
+    return getField(&HookState::configFile);
 }
 
 QString TBSCrashHook::ErrorFile()
 {
-    std::lock_guard lock(state().mutex);
-    return state().errorFile;
+    return getField(&HookState::errorFile);
 }
 
 QString TBSCrashHook::FallbackErrorFile()
 {
-    std::lock_guard lock(state().mutex);
-    return state().fallbackFile;
+    return getField(&HookState::fallbackFile);
 }
 
 void TBSCrashHook::Clear()
