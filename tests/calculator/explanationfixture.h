@@ -39,6 +39,15 @@ inline TCalcInput PointsInput(int eventRow, int poolRow, TBSSwGender gender, int
     return input;
 }
 
+// A time swum under a formula of the small table, and how the first line of its explanation must end.
+struct FormulaRuleCase {
+    const char *formula;
+    TBSSwGender gender;
+    int32_t age;
+    TChron chron;
+    const char *end;
+};
+
 // The explanation of a calculation as the window shows it, in the language of the test's catalogue.
 class ExplanationFixture : public ::testing::Test
 {
@@ -58,6 +67,13 @@ protected:
     {
         const TCalcOutput output = Calculate(table, input);
         return CalcExplanationLines(ExplainCalculation(table, input, output), input.eventRow, m_catalogue);
+    }
+
+    void expectFirstLineEnd(const FormulaRuleCase &c)
+    {
+        const QStringList shown = lines(*SmallTable(c.formula), TimeInput(1, 1, c.gender, c.age, c.chron));
+        ASSERT_FALSE(shown.isEmpty()) << c.formula;
+        EXPECT_TRUE(shown.first().endsWith(QString::fromUtf8(c.end))) << c.formula << ": " << shown.first().toStdString();
     }
 
     TLanguage m_catalogue;

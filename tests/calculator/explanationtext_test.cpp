@@ -35,13 +35,7 @@ TEST(ExactTimeText, ThousandthsAndMinutes)
 // The first line of the explanation: the section, the base time and how the formula made the points.
 TEST_F(Explanation, FormulaRules)
 {
-    const struct {
-        const char *formula;
-        TBSSwGender gender;
-        int32_t age;
-        TChron chron;
-        const char *first;
-    } cases[] = {
+    const FormulaRuleCase cases[] = {
         {"CUBED", bssgMen, 99, 500000,
          "Small, 50m Pool, Men, open: base time 48.30; 1000 × (48.30 / 50.00)³ = 901.43, rounded to 901"},
         {"CUBED_TRUNC", bssgMen, 99, 499080,
@@ -61,12 +55,8 @@ TEST_F(Explanation, FormulaRules)
         {"CANADIAN", bssgMen, 99, 500000, "1000 − log(50.00 / 48.30) / log(1.0005) = 930.80, the highest points "
                                           "whose time is not faster: 930"},
     };
-    for (const auto &c : cases) {
-        const auto table = SmallTable(c.formula);
-        const QStringList shown = lines(*table, TimeInput(1, 1, c.gender, c.age, c.chron));
-        ASSERT_FALSE(shown.isEmpty());
-        EXPECT_TRUE(shown.first().endsWith(QString::fromUtf8(c.first))) << c.formula << ": " << shown.first().toStdString();
-    }
+    for (const FormulaRuleCase &c : cases)
+        expectFirstLineEnd(c);
 }
 
 // A 0 or no time is explained in one sentence instead of a bare number.

@@ -70,13 +70,7 @@ TEST_F(GermanExplanation, SentencesReadAsGermanOfficialsWriteThem)
 // How each formula made its points, as the end of the first line.
 TEST_F(GermanExplanation, FormulaRules)
 {
-    const struct {
-        const char *formula;
-        TBSSwGender gender;
-        int32_t age;
-        TChron chron;
-        const char *end;
-    } cases[] = {
+    const FormulaRuleCase cases[] = {
         {"CUBED_TRUNC", bssgMen, 99, 499080, "= 902.51, abgerundet auf 902"},
         {"CUBED_DSV", bssgMen, 99, 499080,
          "= 902.51, ab einem Rest von einem halben Punkt zählt die Zeit eine halbe Millisekunde schneller, abgerundet "
@@ -87,12 +81,8 @@ TEST_F(GermanExplanation, FormulaRules)
         {"LIFESAVING", bssgMen, 99, 2999000, "Basiszeit 48.30; dreifache Basiszeit oder langsamer: 0 Punkte"},
         {"CANADIAN", bssgMen, 99, 500000, "= 930.80, die höchste Punktzahl, deren Zeit nicht schneller ist: 930"},
     };
-    for (const auto &c : cases) {
-        const auto table = SmallTable(c.formula);
-        const QStringList shown = lines(*table, TimeInput(1, 1, c.gender, c.age, c.chron));
-        ASSERT_FALSE(shown.isEmpty()) << c.formula;
-        EXPECT_TRUE(shown.first().endsWith(QString::fromUtf8(c.end))) << c.formula << ": " << shown.first().toStdString();
-    }
+    for (const FormulaRuleCase &c : cases)
+        expectFirstLineEnd(c);
 }
 
 // Sections open at one end: the ages in words.
