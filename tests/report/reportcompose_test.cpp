@@ -2,6 +2,7 @@
 // lines, fonts, copies, cells and lines.
 #include "recordingprintjob.h"
 #include "reportfixture.h"
+#include "qstringprint.h"
 #include "testprintout.h"
 
 #include "report/document.h"
