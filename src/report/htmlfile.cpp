@@ -100,7 +100,7 @@ void THtmlFile::AddCell(int index, const QString &text, TTextStyle style)
     if (!text.isEmpty() && size_t(index) < m_cells.size()) {
         TCell &cell = m_cells[size_t(index)];
         if (cell.styleId != m_fontStep) {
-            cell.text += QStringLiteral("<em id=f%1>").arg(m_fontStep);
+            cell.text += QStringLiteral("<em class=f%1>").arg(m_fontStep);
             cell.styleId = m_fontStep;
             ++cell.openEms;
         }

@@ -43,7 +43,9 @@ public:
     // Font family of the style block.
     QString FontName() const { return m_fontName; }
     void SetFontName(const QString &name) { m_fontName = name; }
-    // Style id number (#f3 .. #f14) of the cell texts that follow: the text size in tens of percent.
+    // Style number of the cell texts that follow: the text size in tens of percent. A cell text in
+    // another style than the cell's last one is marked <em class=fN> (a class, not an id: it occurs many
+    // times on the page), with the rule .fN of the style block.
     int FontStep() const { return m_fontStep; }
     void SetFontStep(int step) { m_fontStep = step; }
     // The page title (template line "@TITLE@").

@@ -1,5 +1,6 @@
 #include "report/htmlpage.h"
 
+#include "base/stringlist.h"
 #include "frame/textfile.h"
 
 #include <QFileInfo>
@@ -30,16 +31,6 @@ void replaceSizes(QString &block, const SizeRule (&rules)[N])
         block.replace(QLatin1String(rule.from), QLatin1String(rule.to));
 }
 
-QStringList splitLines(const QString &text)
-{
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
-    QStringList lines = text.split(lineEnd);
-    // A line end after the last line does not start another one.
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 // A text fit for an HTML comment, which must not hold "--".
 QString commentText(QString text)
 {
@@ -63,10 +54,10 @@ QStringList BuiltInHtmlTemplate()
 QStringList LoadHtmlTemplate(const QString &templateFile)
 {
     if (!templateFile.isEmpty() && QFileInfo(templateFile).isFile())
-        return splitLines(ReadTextFile(templateFile));
+        return BSSplitLines(ReadTextFile(templateFile));
     const QString defaultFile = QStringLiteral("default.htt");
     if (QFileInfo(defaultFile).isFile())
-        return splitLines(ReadTextFile(defaultFile));
+        return BSSplitLines(ReadTextFile(defaultFile));
     return BuiltInHtmlTemplate();
 }
 
@@ -76,7 +67,7 @@ QString HtmlStyleBlock(int baseSize, const QString &fontName, int tableWidth)
     QString block = QStringLiteral("<STYLE><!--") + CrLf;
     block += rule.arg(QStringLiteral("BODY,TABLE,TD")).arg(baseSize) + CrLf;
     for (int k = 3; k <= 14; ++k)
-        block += rule.arg(QStringLiteral("#f%1").arg(k)).arg(k < 8 ? 7 : k) + CrLf;
+        block += rule.arg(QStringLiteral(".f%1").arg(k)).arg(k < 8 ? 7 : k) + CrLf;
     block += QStringLiteral("--></STYLE>");
     block.replace(QLatin1String("@FONT"), fontName);
 

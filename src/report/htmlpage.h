@@ -16,7 +16,7 @@ QStringList BuiltInHtmlTemplate();
 QStringList LoadHtmlTemplate(const QString &templateFile);
 
 // The style block of the head: the basic rule for body and tables in baseSize points and the rules
-// #f3 to #f14 (7 points for 3 to 7, k points for #fk above), all in fontName. Narrow tables get smaller
+// .f3 to .f14 (7 points for 3 to 7, k points for .fk above), all in fontName. Narrow tables get smaller
 // sizes and wide ones larger:
 //   table width -1 or 650..800: sizes as written;
 //   1..549:    7 8 9 10 11 12 13 14 become 5 6 7 8  9 10 11 12;
