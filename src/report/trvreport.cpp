@@ -6,6 +6,7 @@
 #include "report/muldiv.h"
 #include "report/document.h"
 #include "report/htmlfile.h"
+#include "report/picturecanvas.h"
 #include "report/printjob.h"
 
 #include <QLocale>

@@ -18,6 +18,7 @@
 class THtmlFile;
 class TBSPdf;
 class ITrvPrintJob;
+class TPictureCanvas;
 
 // Where a run sends its pages.
 enum TOutputTarget { otPrinter = 0, otPreview = 1, otHtml = 2, otPdf = 5 };
@@ -196,5 +197,5 @@ private:
     TDrawingSurface *m_canvas = nullptr;
     THtmlFile *m_html = nullptr;
     TBSPdf *m_pdf = nullptr;
-    std::unique_ptr<TDrawingSurface> m_pictureCanvas;
+    std::unique_ptr<TPictureCanvas> m_pictureCanvas;
 };
