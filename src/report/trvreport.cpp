@@ -11,6 +11,8 @@
 
 #include <QLocale>
 
+#include <stdexcept>
+
 namespace {
 
 QString numberedText(int number)
@@ -333,6 +335,14 @@ int TTrvReport::FontPercent() const
 QDateTime TTrvReport::now() const
 {
     return m_clock ? m_clock() : QDateTime::currentDateTime();
+}
+
+ITrvPrintJob &TTrvReport::printJob()
+{
+    ITrvPrintJob *job = m_printJob ? m_printJob : DefaultPrintJob();
+    if (!job)
+        throw std::runtime_error(numberedText(65).toStdString()); // "No printer installed !"
+    return *job;
 }
 
 void TTrvReport::setStatusLine(int line, const QString &text)

@@ -78,7 +78,7 @@ public:
     TPreviewList &PreviewPages() { return m_previewPages; }
     const TPreviewList &PreviewPages() const { return m_previewPages; }
 
-    // The printer a printer run prints on; without one, the system's selected printer. Not owned.
+    // The printer a printer run prints on; without one, DefaultPrintJob(). Not owned.
     void SetPrintJob(ITrvPrintJob *job) { m_printJob = job; }
     // The clock that gives the run's start time and the date of "@DATE@"; the current time when unset.
     void SetClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
@@ -172,7 +172,6 @@ private:
     QString m_pdfFileName;
     TPreviewList m_previewPages;
     ITrvPrintJob *m_printJob = nullptr;
-    std::unique_ptr<ITrvPrintJob> m_systemPrinter;
     std::function<QDateTime()> m_clock;
     QString m_ownerCaption;
 
