@@ -26,7 +26,7 @@ void TTrvReport::PrintToPrinter(ITrvReportStatus &status)
     setStatusLine(0, numberedText(97));
     m_document->SaveSettings();
     ITrvPrintJob &job = printJob();
-    job.SetTitle(TBSVersionInfo::Build().ProductTitle() + QStringLiteral(" - ") + m_ownerCaption);
+    job.SetTitle(TBSVersionInfo::Build().ProductTitle() + QStringLiteral(" - ") + OwnerCaption());
     if (job.CanCopy())
         job.SetCopies(m_copies);
     try {

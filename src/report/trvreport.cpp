@@ -40,6 +40,13 @@ QString TTrvReport::IniVarSection() const
     return m_iniVarSection.isEmpty() ? m_document->Name : m_iniVarSection;
 }
 
+QString TTrvReport::OwnerCaption() const
+{
+    if (!m_ownerCaption.isEmpty() || !parent())
+        return m_ownerCaption;
+    return parent()->property("windowTitle").toString();
+}
+
 void TTrvReport::SetCopies(int copies)
 {
     m_copies = qMax(1, copies);

@@ -82,8 +82,10 @@ public:
     void SetPrintJob(ITrvPrintJob *job) { m_printJob = job; }
     // The clock that gives the run's start time and the date of "@DATE@"; the current time when unset.
     void SetClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
-    // The caption of the form that owns the report, part of the print job's title.
+    // The caption of the form that owns the report, part of the print job's title: the owner's
+    // "windowTitle" unless set here.
     void SetOwnerCaption(const QString &caption) { m_ownerCaption = caption; }
+    QString OwnerCaption() const;
 
     // --- Runs: each takes the status object of the running output and composes once ---
     void PrintToPrinter(ITrvReportStatus &status);
