@@ -1,5 +1,6 @@
 // Runs that paint or write files for real: PDF files read back with poppler, and preview pages rendered to
 // images.
+#include "../fulldisk.h"
 #include "qstringprint.h"
 #include "reportfixture.h"
 #include "testprintout.h"
@@ -131,6 +132,26 @@ TEST_F(ReportOutputTest, ACancelledOrFailedPdfRunWritesNoFileAndKeepsAnOldOne)
     m_report.OnEndPage = [](TTrvReport &) { throw std::runtime_error("handler failed"); };
     TTrvSilentStatus status;
     EXPECT_THROW(m_report.PrintToPdf(status), std::runtime_error);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old file"));
+}
+
+TEST_F(ReportOutputTest, APdfRunThatCannotSaveReachesTheCallerAndLeavesTheOldFile)
+{
+    QFile old(m_report.PdfFileName());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old file");
+    old.close();
+    TTrvSilentStatus status;
+    bool failed = false;
+    WithFullDisk(1024, [&] {
+        try {
+            m_report.PrintToPdf(status);
+        } catch (const std::exception &) {
+            failed = true;
+        }
+    });
+    EXPECT_TRUE(failed);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("old file"));
 }

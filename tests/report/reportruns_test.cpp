@@ -1,4 +1,5 @@
 // The runs of a report: the HTML page, the print language, status lines, cancelling and errors.
+#include "../fulldisk.h"
 #include "recordingprintjob.h"
 #include "reportfixture.h"
 #include "qstringprint.h"
@@ -251,22 +252,24 @@ TEST_F(ReportRunsTest, ACancelledHtmlRunStillWritesWhatWasComposed)
 
 TEST_F(ReportRunsTest, AFailedHtmlSaveReachesTheCallerAndLeavesTheOldFile)
 {
-    m_printout.lines = 3;
-    const QString target = path(QStringLiteral("locked/report.htm"));
-    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("locked"))));
+    m_printout.lines = 30;
+    const QString target = path(QStringLiteral("report.htm"));
     QFile old(target);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old page");
     old.close();
-    QFile::setPermissions(path(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(path(QStringLiteral("locked"))).isWritable())
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
 
     m_report->SetHtmlFileName(target);
     TTrvSilentStatus status;
-    EXPECT_ANY_THROW(m_report->PrintToHtml(status));
-    QFile::setPermissions(path(QStringLiteral("locked")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    bool failed = false;
+    WithFullDisk(256, [&] {
+        try {
+            m_report->PrintToHtml(status);
+        } catch (const std::exception &) {
+            failed = true;
+        }
+    });
+    EXPECT_TRUE(failed);
     EXPECT_EQ(readText(target), QStringLiteral("old page"));
 }
 
