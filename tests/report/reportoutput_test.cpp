@@ -199,10 +199,13 @@ TEST_F(ReportOutputTest, PreviewMakesOnePagePictureASheetThatRendersToAnImage)
             inkBelow += qGray(lastImage.pixel(x, y)) < 128;
     EXPECT_EQ(inkBelow, 0) << "the last page holds 20 lines only";
 
-    // A second preview run replaces the pictures.
+    // A second preview run replaces the pictures; copies make no second pass.
     m_printout.lines = 5;
+    m_printout.events.clear();
+    m_report.SetCopies(2);
     m_report.PrintToPreview(status);
     EXPECT_EQ(m_report.PreviewPages().Count(), 1);
+    EXPECT_EQ(m_printout.named(QStringLiteral("OneExemplar")).size(), 1u);
 }
 
 } // namespace

@@ -89,8 +89,11 @@ TEST_F(ReportRunsTest, HtmlHasNoPagesHeadsOrImagesAndEndsWithTheFootAsAThreeColu
     doc.FootCenter = {QStringLiteral("Centre foot")};
     doc.FootRight = {QStringLiteral("Right @PAGE@")};
     doc.Images = {QStringLiteral("5;5;100;0;missing.bmp")};
+    m_report->SetCopies(2);
     bool brokeAPage = false;
+    int passes = 0;
     m_report->OnOneExemplar = [&](TTrvReport &r) {
+        ++passes;
         r.NewPage(1);
         r.SetColumns(QStringLiteral("L500;R500"));
         for (int i = 1; i <= 150; ++i) {
@@ -103,6 +106,7 @@ TEST_F(ReportRunsTest, HtmlHasNoPagesHeadsOrImagesAndEndsWithTheFootAsAThreeColu
     const QString page = runHtml();
 
     EXPECT_FALSE(brokeAPage);
+    EXPECT_EQ(passes, 1) << "one pass whatever the copies";
     EXPECT_TRUE(m_printout.named(QStringLiteral("PageHead")).empty());
     EXPECT_TRUE(m_printout.named(QStringLiteral("EndPage")).empty());
     EXPECT_TRUE(m_printout.named(QStringLiteral("StartPage")).empty());
