@@ -54,9 +54,10 @@ void TTrvReport::SetCopies(int copies)
 
 // --- Composition -------------------------------------------------------------------------------------
 
+// Dates and times are written in the default locale, the system's unless the program sets another.
 void TTrvReport::compose()
 {
-    m_startTime = QLocale::system().toString(now().time(), QLocale::ShortFormat);
+    m_startTime = QLocale().toString(now().time(), QLocale::ShortFormat);
     // The catalogue goes back to the interface language however the run ends.
     struct PrintLanguage {
         PrintLanguage() { Language().UsePrintLanguage(); }
@@ -199,7 +200,7 @@ bool TTrvReport::NeedLines(int h)
 void TTrvReport::NewLine(int h)
 {
     if (m_target == otHtml) {
-        for (int i = 0; i < h / 10; ++i)
+        for (int i = 0; m_html && i < h / 10; ++i)
             m_html->LineBreak();
         return;
     }
@@ -210,7 +211,8 @@ void TTrvReport::NewLine(int h)
 void TTrvReport::Separator(int w)
 {
     if (m_target == otHtml) {
-        m_html->Rule();
+        if (m_html)
+            m_html->Rule();
         return;
     }
     m_posY += 1;
@@ -240,7 +242,8 @@ QString TTrvReport::GetColumns() const
 void TTrvReport::Cell(int col, const QString &text, TTextStyle style)
 {
     if (m_target == otHtml) {
-        m_html->AddCell(col, text, style);
+        if (m_html)
+            m_html->AddCell(col, text, style);
         return;
     }
     TTrvDocument &doc = *m_document;
@@ -308,7 +311,7 @@ QString TTrvReport::ReplaceMacros(const QString &text) const
     QString result = text;
     result.replace(QStringLiteral("@PAGE@"), QString::number(m_pageNo));
     if (result.contains(QStringLiteral("@DATE@")))
-        result.replace(QStringLiteral("@DATE@"), QLocale::system().toString(now().date(), QLocale::LongFormat));
+        result.replace(QStringLiteral("@DATE@"), QLocale().toString(now().date(), QLocale::LongFormat));
     result.replace(QStringLiteral("@TIME@"), m_startTime);
     return result;
 }
