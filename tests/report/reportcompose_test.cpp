@@ -210,6 +210,24 @@ TEST_F(ReportComposeTest, TrailingEmptyFootLinesNeitherTakeSpaceNorMoveTheFoot)
     EXPECT_EQ(plain.linesOnFirstSheet, 55u);
 }
 
+TEST_F(ReportComposeTest, FootLinesTakeTheirPercentageOfTheReportSize)
+{
+    m_printout.lines = 1;
+    m_printout.init = [](TTrvReport &r) { r.SetReportFontPercent(80); };
+    doc().FootFontPercent = 50;
+    doc().FootLeft = {QStringLiteral("Foot one"), QStringLiteral("Foot two")};
+    print();
+
+    const auto feet = m_job.textsOn(0, QStringLiteral("Foot "));
+    ASSERT_EQ(feet.size(), 2u);
+    // 40 percent of 11.3 points, in whole points; two foot lines start on line 56, 4 tenths apart.
+    EXPECT_EQ(feet[0].Font.Size, MulDiv(113, 40, 100) / 10);
+    EXPECT_EQ(feet[0].From.y(), dots(doc().PaperY(560)));
+    EXPECT_EQ(feet[1].From.y(), dots(doc().PaperY(564)));
+    // The body goes on at the report's own size.
+    EXPECT_EQ(m_job.textsOn(0, QStringLiteral("Line 1"))[0].Font.Size, MulDiv(113, 80, 100) / 10);
+}
+
 TEST_F(ReportComposeTest, CopiesGiveTwoPassesOnlyOnAPrinterWithoutItsOwnCopies)
 {
     struct Case {

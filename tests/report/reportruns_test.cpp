@@ -151,6 +151,18 @@ TEST_F(ReportRunsTest, HtmlPageOfAMultiPageReportPassesAnHtmlParser)
     EXPECT_EQ(QString::fromUtf8(lint.readAllStandardOutput()), QString());
 }
 
+TEST_F(ReportRunsTest, HtmlTablesTakeTheDocumentsWidthOnlyWhenItsOrientationMayChange)
+{
+    m_printout.lines = 2;
+    m_report->Document().HTMLWidth = 600;
+    EXPECT_TRUE(runHtml().contains(QStringLiteral("<table width=600 ")));
+
+    m_report->Document().SetOptions(doMultiCol | doCanSetMargins);
+    const QString page = runHtml();
+    EXPECT_TRUE(page.contains(QStringLiteral("<table width=100% "))) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("width=600")));
+}
+
 TEST_F(ReportRunsTest, StatusLinesNameThePageAndForPrinterRunsThePart)
 {
     m_printout.lines = 60;
