@@ -67,15 +67,17 @@ void TTrvReport::compose()
     m_document->ResetTexts();
     SetColumns(QString());
     m_pageOpen = false;
+    // Nothing of an earlier run that ended early carries over, also when OnAllExemplare composes.
+    m_pageColumn = 0;
+    m_posX = 0;
+    m_posY = -1;
+    m_exemplarNo = 0;
     if (OnInitReport)
         OnInitReport(*this);
     if (OnAllExemplare) {
         OnAllExemplare(*this);
         return;
     }
-    m_posX = 0;
-    m_posY = -1;
-    m_pageColumn = 0;
     m_exemplarNo = (m_target == otPrinter && !printJob().CanCopy()) ? 0 : m_copies - 1;
     while (m_exemplarNo < m_copies && !cancelled()) {
         if (OnOneExemplar)
