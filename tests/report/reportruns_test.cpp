@@ -86,7 +86,7 @@ TEST_F(ReportRunsTest, HtmlHasNoPagesHeadsOrImagesAndEndsWithTheFootAsAThreeColu
     m_printout.headLeft = {QStringLiteral("Club results"), QStringLiteral("Second head")};
     TTrvDocument &doc = m_report->Document();
     doc.FootLeft = {QStringLiteral("Left foot"), QStringLiteral("Second left")};
-    doc.FootCenter = {QStringLiteral("Centre foot")};
+    doc.FootCenter = {QStringLiteral("Centre foot"), QString(), QString()};
     doc.FootRight = {QStringLiteral("Right @PAGE@")};
     doc.Images = {QStringLiteral("5;5;100;0;missing.bmp")};
     m_report->SetCopies(2);
@@ -127,6 +127,8 @@ TEST_F(ReportRunsTest, HtmlHasNoPagesHeadsOrImagesAndEndsWithTheFootAsAThreeColu
     EXPECT_GT(centre, left);
     EXPECT_GT(right, centre);
     EXPECT_EQ(page.count(QStringLiteral("<td align=center width=33%>")), 1);
+    EXPECT_TRUE(page.contains(QStringLiteral(">Left foot<br>Second left</td>")))
+        << "empty lines at the end of a foot list add nothing";
     EXPECT_LT(page.lastIndexOf(QStringLiteral("<hr")), left) << "a rule separates body and foot";
 }
 
