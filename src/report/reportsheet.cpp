@@ -62,7 +62,8 @@ void TTrvReport::drawPageImages()
             const QImage picture = LoadPagePicture(file);
             if (picture.isNull())
                 continue;
-            DrawImage(image.X * 10, image.Y * 10, picture, image.Alignment, image.Scale);
+            DrawImage(Saturated(qint64(image.X) * 10), Saturated(qint64(image.Y) * 10), picture, image.Alignment,
+                      image.Scale);
         } catch (const std::exception &) {
             // A picture that cannot be drawn is left out; the page goes on without it.
         }
@@ -79,6 +80,10 @@ void TTrvReport::DrawImage(int x, int y, const QImage &picture, int alignment, i
         left = Saturated(qint64(left) - width);
     else if (alignment == 2)
         left = Saturated(qint64(left) - width / 2);
+    // A picture of no size, or one whose rectangle lies beyond the device coordinates, cannot be placed.
+    if (width <= 0 || height <= 0 || left == INT32_MIN || top == INT32_MIN || qint64(left) + width > INT32_MAX
+        || qint64(top) + height > INT32_MAX)
+        return;
     const QRect rect(left, top, width, height);
     if (m_canvas)
         m_canvas->StretchDraw(rect, picture);

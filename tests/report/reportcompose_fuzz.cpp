@@ -10,6 +10,7 @@
 #include "report/trvreport.h"
 
 #include <QDir>
+#include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -91,7 +92,7 @@ void setUpDocument(TTrvDocument &doc, Bytes &in)
     for (int n = in.byte() % 3; n > 0; --n)
         doc.FootRight.append(in.text());
     if (in.byte() & 1)
-        doc.Images.append(QStringLiteral("%1;%2;%3;%4;missing.bmp")
+        doc.Images.append(QStringLiteral("%1;%2;%3;%4;dot.bmp")
                               .arg(in.stored(0, 200))
                               .arg(in.stored(0, 200))
                               .arg(in.stored(1, 400))
@@ -160,6 +161,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         ProgramPaths().setProgramFile(QDir(folder->path()).filePath(QStringLiteral("mirevo")));
         ProgramPaths().setConfigFolder(QDir(folder->path()).filePath(QStringLiteral("config")));
         Language().LoadFromStrings(BuiltInCatalogueLines());
+        QImage dot(3, 2, QImage::Format_RGB32);
+        dot.fill(Qt::black);
+        dot.save(QDir(folder->path()).filePath(QStringLiteral("dot.bmp")), "BMP");
         return true;
     }();
     (void)ready;
