@@ -1,7 +1,7 @@
 // Composes a report from arbitrary bytes: page setup values as a settings file may hold them (any
 // integer), then a printout of layouts, cells, lines, page breaks, font changes and texts, run on a
-// recording printer and as an HTML page. Any input must compose without a crash or undefined behaviour,
-// and every run must end with its sheet closed.
+// recording printer, as a PDF file and as an HTML page. Any input must compose without a crash or
+// undefined behaviour, and every run must end with its sheet closed.
 #include "recordingprintjob.h"
 
 #include "frame/programpaths.h"
@@ -206,6 +206,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         report.PrintToPrinter(status);
         require(!report.PageOpen());
         require(!job.Printing());
+    }
+    {
+        TTrvReport report;
+        attach(report);
+        report.SetPdfFileName(QDir(folder->path()).filePath(QStringLiteral("page.pdf")));
+        report.PrintToPdf(status);
+        require(!report.PageOpen());
     }
     {
         TTrvReport report;
