@@ -1,11 +1,12 @@
 #include "domain/swimtime.h"
 
 #include <QStringList>
+#include <QVarLengthArray>
 
 namespace {
 
 // The decimal 32-bit integer a text spells, or `fallback` when it is not one.
-int64_t decimalOr(const QString &text, int64_t fallback)
+int64_t decimalOr(QStringView text, int64_t fallback)
 {
     bool ok = false;
     const int value = text.toInt(&ok, 10);
@@ -16,6 +17,22 @@ int64_t decimalOr(const QString &text, int64_t fallback)
 int digitOr(QChar c, int fallback)
 {
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? c.unicode() - '0' : fallback;
+}
+
+bool isTimeSeparator(QChar c)
+{
+    return c == QLatin1Char('h') || c == QLatin1Char(':') || c == QLatin1Char('.') || c == QLatin1Char(',');
+}
+
+// The number of a time piece: one or two characters, the first a digit. Two digits are the usual case;
+// any other second character is left to the number reader (0 when it is not a number).
+int64_t pieceValue(QStringView piece)
+{
+    const int first = digitOr(piece.at(0), 0);
+    if (piece.size() == 1)
+        return first;
+    const int second = digitOr(piece.at(1), -1);
+    return second >= 0 ? first * 10 + second : decimalOr(piece, 0);
 }
 
 } // namespace
@@ -35,50 +52,42 @@ QString BSSwTimeToStr(TBSSwTime t, bool showNT)
     return QString::asprintf("%d:%.2d.%.2d", m, s, c);
 }
 
-TBSSwTime BSSwStrToTime(const QString &text)
+TBSSwTime BSSwStrToTime(QStringView text)
 {
-    QString compact = text;
-    compact.remove(QLatin1Char(' '));
-    compact = compact.trimmed();
+    // Blanks anywhere are dropped, other white space only at the ends.
+    QVarLengthArray<QChar, 32> compact;
+    for (const QChar c : text.trimmed())
+        if (c != QLatin1Char(' '))
+            compact.append(c);
+    const QStringView all(compact.constData(), compact.size());
 
-    QStringList words;
-    QString word;
-    for (const QChar c : compact) {
-        if (c == QLatin1Char('h') || c == QLatin1Char(':') || c == QLatin1Char('.') || c == QLatin1Char(',')) {
-            if (!word.isEmpty())
-                words << word;
-            word.clear();
-        } else {
-            word += c;
-        }
-    }
-    if (!word.isEmpty())
-        words << word;
-
-    // Two-character pieces from the right of each word, least significant first.
-    QStringList pieces;
-    for (qsizetype w = words.size() - 1; w >= 0; --w) {
-        const QString &current = words.at(w);
-        qsizetype end = current.size();
-        while (end > 0) {
-            const qsizetype start = qMax<qsizetype>(0, end - 2);
-            const QString piece = current.mid(start, end - start);
-            if (digitOr(piece.at(0), -1) >= 0)
-                pieces << piece;
+    // Two-character pieces from the right of each word between separators, least significant first;
+    // a piece not starting with a digit is skipped. Only the four lowest pieces count.
+    QStringView pieces[4];
+    qsizetype count = 0;
+    for (qsizetype wordEnd = all.size(); wordEnd > 0 && count < 4;) {
+        qsizetype wordStart = wordEnd;
+        while (wordStart > 0 && !isTimeSeparator(all.at(wordStart - 1)))
+            --wordStart;
+        for (qsizetype end = wordEnd; end > wordStart && count < 4;) {
+            const qsizetype start = qMax(wordStart, end - 2);
+            if (digitOr(all.at(start), -1) >= 0)
+                pieces[count++] = all.sliced(start, end - start);
             end = start;
         }
+        wordEnd = wordStart - 1; // before the separator
     }
-    if (pieces.isEmpty())
+    if (count == 0)
         return BSSwNoTime;
 
     int64_t t = 0;
-    if (pieces.size() == 1) {
-        t = decimalOr(pieces.at(0), 0) * 1000;
+    if (count == 1) {
+        t = pieceValue(pieces[0]) * 1000;
     } else {
         static const int64_t factors[] = {1000, 60000, 3600000};
-        t = decimalOr(pieces.at(0), 0) * (pieces.at(0).size() == 2 ? 10 : 100);
-        for (qsizetype i = 1; i < pieces.size() && i <= 3; ++i)
-            t += decimalOr(pieces.at(i), 0) * factors[i - 1];
+        t = pieceValue(pieces[0]) * (pieces[0].size() == 2 ? 10 : 100);
+        for (qsizetype i = 1; i < count; ++i)
+            t += pieceValue(pieces[i]) * factors[i - 1];
     }
     return BSSwIsValidTime(t) ? TBSSwTime(t) : BSSwNoTime;
 }
