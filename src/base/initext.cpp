@@ -1,7 +1,5 @@
 #include "base/initext.h"
 
-#include "base/stringlist.h"
-
 #include <QHash>
 
 namespace {
@@ -13,21 +11,33 @@ bool sameName(const QString &a, const QString &b)
 
 // The name of a section header line (trimmed): "[name]", or "[name]" followed by a comment after ";".
 // Answers false for any other line.
-bool headerName(const QString &line, QString *name)
+bool headerName(QStringView line, QStringView *name)
 {
     if (line.size() < 2 || !line.startsWith(QLatin1Char('[')))
         return false;
     if (line.endsWith(QLatin1Char(']'))) {
-        *name = line.mid(1, line.size() - 2).trimmed();
+        *name = line.sliced(1, line.size() - 2).trimmed();
         return true;
     }
     for (qsizetype close = line.indexOf(QLatin1Char(']')); close > 0; close = line.indexOf(QLatin1Char(']'), close + 1)) {
-        if (QStringView(line).mid(close + 1).trimmed().startsWith(QLatin1Char(';'))) {
-            *name = line.mid(1, close - 1).trimmed();
+        if (line.sliced(close + 1).trimmed().startsWith(QLatin1Char(';'))) {
+            *name = line.sliced(1, close - 1).trimmed();
             return true;
         }
     }
     return false;
+}
+
+// The line that starts at *position, without its end (CR LF, LF or CR); moves *position past the end.
+QStringView nextLine(QStringView text, qsizetype *position)
+{
+    const qsizetype start = *position;
+    qsizetype end = start;
+    while (end < text.size() && text[end] != QLatin1Char('\n') && text[end] != QLatin1Char('\r'))
+        ++end;
+    const bool crLf = end + 1 < text.size() && text[end] == QLatin1Char('\r') && text[end + 1] == QLatin1Char('\n');
+    *position = end + (crLf ? 2 : 1);
+    return text.sliced(start, end - start);
 }
 
 } // namespace
@@ -40,24 +50,26 @@ TBSIniText::TBSIniText()
 TBSIniText TBSIniText::parse(const QString &text)
 {
     TBSIniText ini;
-    for (const QString &raw : BSSplitLines(text)) {
-        const QString line = raw.trimmed();
-        if (QString name; headerName(line, &name)) {
+    // Lines are looked at in place; only what is kept is copied.
+    for (qsizetype position = 0; position < text.size();) {
+        const QStringView raw = nextLine(text, &position);
+        const QStringView line = raw.trimmed();
+        if (QStringView name; headerName(line, &name)) {
             Section section;
-            section.name = name;
+            section.name = name.toString();
             section.hasHeader = true;
-            section.lines.push_back(Line{raw, {}, {}});
+            section.lines.push_back(Line{raw.toString(), {}, {}});
             ini.m_sections.push_back(std::move(section));
             ini.indexSection(ini.m_sections.size() - 1);
             continue;
         }
-        Line entry{raw, {}, {}};
+        Line entry{raw.toString(), {}, {}};
         if (!line.isEmpty() && !line.startsWith(QLatin1Char(';'))) {
             const qsizetype eq = line.indexOf(QLatin1Char('='));
-            if (eq > 0) {
-                entry.key = line.left(eq).trimmed();
-                if (!entry.key.isEmpty())
-                    entry.value = line.mid(eq + 1).trimmed();
+            const QStringView key = eq > 0 ? line.first(eq).trimmed() : QStringView();
+            if (!key.isEmpty()) {
+                entry.key = key.toString();
+                entry.value = line.sliced(eq + 1).trimmed().toString();
             }
         }
         ini.m_sections.back().lines.push_back(std::move(entry));
