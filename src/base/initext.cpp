@@ -98,10 +98,9 @@ QStringList TBSIniText::sectionNamesInFileOrder() const
 
 QStringList TBSIniText::sectionNames() const
 {
-    // Each name's first section is the one the index holds.
     QStringList names;
     for (size_t i = 1; i < m_sections.size(); ++i)
-        if (m_firstSection.value(m_sections[i].name.toCaseFolded()) == i)
+        if (m_sections[i].firstOfName == i)
             names << m_sections[i].name;
     return names;
 }
@@ -120,8 +119,10 @@ TBSIniText::Section *TBSIniText::findSection(const QString &name)
 void TBSIniText::indexSection(size_t position)
 {
     const QString key = m_sections[position].name.toCaseFolded();
-    if (!m_firstSection.contains(key))
-        m_firstSection.insert(key, position);
+    auto first = m_firstSection.constFind(key);
+    if (first == m_firstSection.constEnd())
+        first = m_firstSection.insert(key, position);
+    m_sections[position].firstOfName = *first;
 }
 
 void TBSIniText::reindex()
@@ -146,18 +147,30 @@ const TBSIniText::Line *TBSIniText::lastLineOf(const Section &section, const QSt
 
 QList<TBSIniText::Entry> TBSIniText::entries(const QString &sectionName) const
 {
-    QList<Entry> result;
     const Section *section = findSection(sectionName);
-    if (!section)
-        return result;
+    return section ? entriesOf(*section) : QList<Entry>();
+}
+
+QList<TBSIniText::Entry> TBSIniText::entriesInFileOrder(qsizetype position) const
+{
+    const size_t index = size_t(position) + 1; // after the lines before the first section
+    if (position < 0 || index >= m_sections.size())
+        return {};
+    return entriesOf(m_sections[m_sections[index].firstOfName]);
+}
+
+QList<TBSIniText::Entry> TBSIniText::entriesOf(const Section &section)
+{
+    QList<Entry> result;
+    result.reserve(qsizetype(section.lines.size()));
     // A small section is searched; a large one gets the position of each key by its case-folded spelling.
     constexpr size_t SearchedLines = 24;
     QHash<QString, qsizetype> positions;
-    for (const Line &line : section->lines) {
+    for (const Line &line : section.lines) {
         if (line.key.isEmpty())
             continue;
         qsizetype position = -1;
-        if (section->lines.size() <= SearchedLines) {
+        if (section.lines.size() <= SearchedLines) {
             for (qsizetype i = 0; i < result.size() && position < 0; ++i)
                 if (sameName(result.at(i).first, line.key))
                     position = i;

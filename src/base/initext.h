@@ -40,6 +40,8 @@ public:
 
     // Entries of the first section of that name in order of first appearance, each with its last value.
     QList<Entry> entries(const QString &section) const;
+    // The same for the section at that position of sectionNamesInFileOrder(), without looking up its name.
+    QList<Entry> entriesInFileOrder(qsizetype position) const;
     bool hasKey(const QString &section, const QString &key) const;
     QString value(const QString &section, const QString &key, const QString &defaultValue = QString()) const;
 
@@ -60,6 +62,7 @@ private:
     struct Section {
         QString name; // empty for the lines before the first section
         bool hasHeader = false;
+        size_t firstOfName = 0; // position of the first section of this name, which supplies the entries
         std::vector<Line> lines;
     };
 
@@ -70,6 +73,7 @@ private:
     Section *findSection(const QString &name);
     const Section *findSection(const QString &name) const;
     static const Line *lastLineOf(const Section &section, const QString &key);
+    static QList<Entry> entriesOf(const Section &section);
     static Line makeEntry(const QString &key, const QString &value);
 
     std::vector<Section> m_sections; // m_sections[0] holds the lines before the first section

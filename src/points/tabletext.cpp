@@ -4,6 +4,7 @@
 #include "base/textcodec.h"
 
 #include <QFile>
+#include <QHash>
 
 namespace {
 
@@ -64,15 +65,20 @@ TBSSwTableContents ReadTableText(const TBSIniText &ini)
 
     contents.Sections.reserve(size_t(names.size()));
     contents.Sections.emplace_back(); // the merged section
+    // The same event keys come back in every section: each spelling is lowered once.
+    QHash<QString, QString> lowerKeys;
     // Section 0 of the text is the header position and is skipped. A section name that occurs twice
     // takes its entries from the first section of that name.
     for (qsizetype i = 1; i < names.size(); ++i) {
         TBaseTimeTable section(names.at(i));
-        for (const TBSIniText::Entry &entry : ini.entries(names.at(i))) {
+        for (const TBSIniText::Entry &entry : ini.entriesInFileOrder(i)) {
             const TimeWords words = timeWords(entry.second);
             const TBSSwTime first = BSSwStrToTime(words.first);
             const TBSSwTime second = BSSwStrToTime(words.second);
-            const QString key = entry.first.toLower();
+            auto lower = lowerKeys.constFind(entry.first);
+            if (lower == lowerKeys.constEnd())
+                lower = lowerKeys.insert(entry.first, entry.first.toLower());
+            const QString &key = *lower;
             section.AddTimeOfKey(key, TBaseTimeTable::FirstColumn, first);
             section.AddTimeOfKey(key, TBaseTimeTable::SecondColumn, second);
             contents.Sections.front().MergeTimeOfKey(key, TBaseTimeTable::FirstColumn, first);
