@@ -4,7 +4,7 @@
 
 namespace {
 
-bool sameName(const QString &a, const QString &b)
+bool sameName(QStringView a, QStringView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -50,29 +50,35 @@ TBSIniText::TBSIniText()
 TBSIniText TBSIniText::parse(const QString &text)
 {
     TBSIniText ini;
-    // Lines are looked at in place; only what is kept is copied.
+    ini.m_source = text;
+    // Lines are looked at in place; only section names are copied.
     for (qsizetype position = 0; position < text.size();) {
         const QStringView raw = nextLine(text, &position);
+        Line read;
+        read.start = raw.data() - text.data();
+        read.size = raw.size();
         const QStringView line = raw.trimmed();
         if (QStringView name; headerName(line, &name)) {
             Section section;
             section.name = name.toString();
             section.hasHeader = true;
-            section.lines.push_back(Line{raw.toString(), {}, {}});
+            section.lines.push_back(read);
             ini.m_sections.push_back(std::move(section));
             ini.indexSection(ini.m_sections.size() - 1);
             continue;
         }
-        Line entry{raw.toString(), {}, {}};
         if (!line.isEmpty() && !line.startsWith(QLatin1Char(';'))) {
             const qsizetype eq = line.indexOf(QLatin1Char('='));
             const QStringView key = eq > 0 ? line.first(eq).trimmed() : QStringView();
             if (!key.isEmpty()) {
-                entry.key = key.toString();
-                entry.value = line.sliced(eq + 1).trimmed().toString();
+                const QStringView value = line.sliced(eq + 1).trimmed();
+                read.keyStart = key.data() - raw.data();
+                read.keySize = key.size();
+                read.valueStart = value.data() - raw.data();
+                read.valueSize = value.size();
             }
         }
-        ini.m_sections.back().lines.push_back(std::move(entry));
+        ini.m_sections.back().lines.push_back(read);
     }
     return ini;
 }
@@ -82,10 +88,25 @@ QString TBSIniText::toText(const QString &lineEnd) const
     QString text;
     for (const Section &section : m_sections)
         for (const Line &line : section.lines) {
-            text += line.raw;
+            text += textOf(line);
             text += lineEnd;
         }
     return text;
+}
+
+QStringView TBSIniText::textOf(const Line &line) const
+{
+    return QStringView(line.ownText.isNull() ? m_source : line.ownText).sliced(line.start, line.size);
+}
+
+QStringView TBSIniText::keyOf(const Line &line) const
+{
+    return textOf(line).sliced(line.keyStart, line.keySize);
+}
+
+QStringView TBSIniText::valueOf(const Line &line) const
+{
+    return textOf(line).sliced(line.valueStart, line.valueSize);
 }
 
 QStringList TBSIniText::sectionNamesInFileOrder() const
@@ -137,53 +158,57 @@ const TBSIniText::Section *TBSIniText::findSection(const QString &name) const
     return const_cast<TBSIniText *>(this)->findSection(name);
 }
 
-const TBSIniText::Line *TBSIniText::lastLineOf(const Section &section, const QString &key)
+const TBSIniText::Line *TBSIniText::lastLineOf(const Section &section, QStringView key) const
 {
     for (auto it = section.lines.rbegin(); it != section.lines.rend(); ++it)
-        if (!it->key.isEmpty() && sameName(it->key, key))
+        if (it->keySize > 0 && sameName(keyOf(*it), key))
             return &*it;
     return nullptr;
 }
 
 QList<TBSIniText::Entry> TBSIniText::entries(const QString &sectionName) const
 {
-    const Section *section = findSection(sectionName);
-    return section ? entriesOf(*section) : QList<Entry>();
+    QList<Entry> result;
+    if (const Section *section = findSection(sectionName))
+        for (const EntryView &entry : entryViewsOf(*section))
+            result << Entry{entry.first.toString(), entry.second.toString()};
+    return result;
 }
 
-QList<TBSIniText::Entry> TBSIniText::entriesInFileOrder(qsizetype position) const
+QList<TBSIniText::EntryView> TBSIniText::entryViewsInFileOrder(qsizetype position) const
 {
     const size_t index = size_t(position) + 1; // after the lines before the first section
     if (position < 0 || index >= m_sections.size())
         return {};
-    return entriesOf(m_sections[m_sections[index].firstOfName]);
+    return entryViewsOf(m_sections[m_sections[index].firstOfName]);
 }
 
-QList<TBSIniText::Entry> TBSIniText::entriesOf(const Section &section)
+QList<TBSIniText::EntryView> TBSIniText::entryViewsOf(const Section &section) const
 {
-    QList<Entry> result;
+    QList<EntryView> result;
     result.reserve(qsizetype(section.lines.size()));
     // A small section is searched; a large one gets the position of each key by its case-folded spelling.
     constexpr size_t SearchedLines = 24;
     QHash<QString, qsizetype> positions;
     for (const Line &line : section.lines) {
-        if (line.key.isEmpty())
+        if (line.keySize == 0)
             continue;
+        const QStringView key = keyOf(line);
         qsizetype position = -1;
         if (section.lines.size() <= SearchedLines) {
             for (qsizetype i = 0; i < result.size() && position < 0; ++i)
-                if (sameName(result.at(i).first, line.key))
+                if (sameName(result.at(i).first, key))
                     position = i;
         } else {
-            const QString folded = line.key.toCaseFolded();
+            const QString folded = key.toString().toCaseFolded();
             position = positions.value(folded, -1);
             if (position < 0)
                 positions.insert(folded, result.size());
         }
         if (position >= 0)
-            result[position].second = line.value;
+            result[position].second = valueOf(line);
         else
-            result << Entry{line.key, line.value};
+            result << EntryView{key, valueOf(line)};
     }
     return result;
 }
@@ -198,7 +223,7 @@ QString TBSIniText::value(const QString &section, const QString &key, const QStr
 {
     const Section *found = findSection(section);
     const Line *line = found ? lastLineOf(*found, key) : nullptr;
-    return line ? line->value : defaultValue;
+    return line ? valueOf(*line).toString() : defaultValue;
 }
 
 TBSIniText::Line TBSIniText::makeEntry(const QString &key, const QString &value)
@@ -206,7 +231,14 @@ TBSIniText::Line TBSIniText::makeEntry(const QString &key, const QString &value)
     // A line break inside a value would split the entry and corrupt the text around it.
     QString oneLine = value;
     oneLine.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return Line{key + QLatin1Char('=') + oneLine, key, oneLine.trimmed()};
+    Line written;
+    written.ownText = key + QLatin1Char('=') + oneLine;
+    written.size = written.ownText.size();
+    written.keySize = key.size();
+    const QStringView trimmedValue = QStringView(written.ownText).sliced(key.size() + 1).trimmed();
+    written.valueStart = trimmedValue.data() - written.ownText.constData();
+    written.valueSize = trimmedValue.size();
+    return written;
 }
 
 void TBSIniText::setValue(const QString &sectionName, const QString &key, const QString &value)
@@ -216,19 +248,22 @@ void TBSIniText::setValue(const QString &sectionName, const QString &key, const 
         Section added;
         added.name = sectionName;
         added.hasHeader = true;
-        added.lines.push_back(Line{QLatin1Char('[') + sectionName + QLatin1Char(']'), {}, {}});
+        Line header;
+        header.ownText = QLatin1Char('[') + sectionName + QLatin1Char(']');
+        header.size = header.ownText.size();
+        added.lines.push_back(std::move(header));
         m_sections.push_back(std::move(added));
         indexSection(m_sections.size() - 1);
         section = &m_sections.back();
     }
     if (auto *line = const_cast<Line *>(lastLineOf(*section, key))) {
-        *line = makeEntry(line->key, value);
+        *line = makeEntry(keyOf(*line).toString(), value);
         return;
     }
     // After the last entry line, so trailing comments and blank lines stay between the sections.
     size_t insertAt = section->lines.size();
-    while (insertAt > 1 && section->lines[insertAt - 1].key.isEmpty()
-           && section->lines[insertAt - 1].raw.trimmed().isEmpty())
+    while (insertAt > 1 && section->lines[insertAt - 1].keySize == 0
+           && textOf(section->lines[insertAt - 1]).trimmed().isEmpty())
         --insertAt;
     section->lines.insert(section->lines.begin() + qsizetype(insertAt), makeEntry(key, value));
 }
@@ -238,7 +273,7 @@ void TBSIniText::removeKey(const QString &sectionName, const QString &key)
     Section *section = findSection(sectionName);
     if (!section)
         return;
-    std::erase_if(section->lines, [&](const Line &line) { return !line.key.isEmpty() && sameName(line.key, key); });
+    std::erase_if(section->lines, [&](const Line &line) { return line.keySize > 0 && sameName(keyOf(line), key); });
 }
 
 void TBSIniText::eraseSection(const QString &sectionName)

@@ -71,13 +71,17 @@ TBSSwTableContents ReadTableText(const TBSIniText &ini)
     // takes its entries from the first section of that name.
     for (qsizetype i = 1; i < names.size(); ++i) {
         TBaseTimeTable section(names.at(i));
-        for (const TBSIniText::Entry &entry : ini.entriesInFileOrder(i)) {
+        for (const TBSIniText::EntryView &entry : ini.entryViewsInFileOrder(i)) {
             const TimeWords words = timeWords(entry.second);
             const TBSSwTime first = BSSwStrToTime(words.first);
             const TBSSwTime second = BSSwStrToTime(words.second);
-            auto lower = lowerKeys.constFind(entry.first);
-            if (lower == lowerKeys.constEnd())
-                lower = lowerKeys.insert(entry.first, entry.first.toLower());
+            // Looked up without a copy; a new spelling is copied before it is kept, as the text's lines
+            // do not outlive the text.
+            auto lower = lowerKeys.constFind(QString::fromRawData(entry.first.data(), entry.first.size()));
+            if (lower == lowerKeys.constEnd()) {
+                const QString spelling = entry.first.toString();
+                lower = lowerKeys.insert(spelling, spelling.toLower());
+            }
             const QString &key = *lower;
             section.AddTimeOfKey(key, TBaseTimeTable::FirstColumn, first);
             section.AddTimeOfKey(key, TBaseTimeTable::SecondColumn, second);
