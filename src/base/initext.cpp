@@ -6,7 +6,8 @@ namespace {
 
 bool sameName(QStringView a, QStringView b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    // Names of different lengths never match, as case folding keeps each character's length.
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 // The name of a section header line (trimmed): "[name]", or "[name]" followed by a comment after ";".

@@ -55,11 +55,14 @@ QString BSSwTimeToStr(TBSSwTime t, bool showNT)
 TBSSwTime BSSwStrToTime(QStringView text)
 {
     // Blanks anywhere are dropped, other white space only at the ends.
+    QStringView all = text.trimmed();
     QVarLengthArray<QChar, 32> compact;
-    for (const QChar c : text.trimmed())
-        if (c != QLatin1Char(' '))
-            compact.append(c);
-    const QStringView all(compact.constData(), compact.size());
+    if (all.contains(QLatin1Char(' '))) {
+        for (const QChar c : all)
+            if (c != QLatin1Char(' '))
+                compact.append(c);
+        all = QStringView(compact.constData(), compact.size());
+    }
 
     // Two-character pieces from the right of each word between separators, least significant first;
     // a piece not starting with a digit is skipped. Only the four lowest pieces count.

@@ -71,7 +71,9 @@ TBSSwTableContents ReadTableText(const TBSIniText &ini)
     // takes its entries from the first section of that name.
     for (qsizetype i = 1; i < names.size(); ++i) {
         TBaseTimeTable section(names.at(i));
-        for (const TBSIniText::EntryView &entry : ini.entryViewsInFileOrder(i)) {
+        const QList<TBSIniText::EntryView> entries = ini.entryViewsInFileOrder(i);
+        section.ReserveKeys(entries.size());
+        for (const TBSIniText::EntryView &entry : entries) {
             const TimeWords words = timeWords(entry.second);
             const TBSSwTime first = BSSwStrToTime(words.first);
             const TBSSwTime second = BSSwStrToTime(words.second);
