@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QVarLengthArray>
 
+#include <algorithm>
+
 namespace {
 
 // The decimal 32-bit integer a text spells, or `fallback` when it is not one.
@@ -57,7 +59,7 @@ TBSSwTime BSSwStrToTime(QStringView text)
     // Blanks anywhere are dropped, other white space only at the ends.
     QStringView all = text.trimmed();
     QVarLengthArray<QChar, 32> compact;
-    if (all.contains(QLatin1Char(' '))) {
+    if (std::find(all.begin(), all.end(), QLatin1Char(' ')) != all.end()) {
         for (const QChar c : all)
             if (c != QLatin1Char(' '))
                 compact.append(c);
