@@ -10,6 +10,20 @@ bool sameName(QStringView a, QStringView b)
     return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// A section name or key case-folded, as the indexes hold it. Most names are ASCII, where folding only
+// lowers A to Z; the general folding is slow enough to matter in a text of many sections.
+QString foldedName(QStringView name)
+{
+    QString folded(name.size(), Qt::Uninitialized);
+    QChar *out = folded.data();
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80)
+            return name.toString().toCaseFolded();
+        *out++ = (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ? QChar(c.unicode() + 32) : c;
+    }
+    return folded;
+}
+
 // The name of a section header line (trimmed): "[name]", or "[name]" followed by a comment after ";".
 // Answers false for any other line.
 bool headerName(QStringView line, QStringView *name)
@@ -134,13 +148,13 @@ bool TBSIniText::hasSection(const QString &section) const
 
 TBSIniText::Section *TBSIniText::findSection(const QString &name)
 {
-    const auto found = m_firstSection.constFind(name.toCaseFolded());
+    const auto found = m_firstSection.constFind(foldedName(name));
     return found == m_firstSection.constEnd() ? nullptr : &m_sections[*found];
 }
 
 void TBSIniText::indexSection(size_t position)
 {
-    const QString key = m_sections[position].name.toCaseFolded();
+    const QString key = foldedName(m_sections[position].name);
     auto first = m_firstSection.constFind(key);
     if (first == m_firstSection.constEnd())
         first = m_firstSection.insert(key, position);
@@ -201,7 +215,7 @@ QList<TBSIniText::EntryView> TBSIniText::entryViewsOf(const Section &section) co
                 if (sameName(result.at(i).first, key))
                     position = i;
         } else {
-            const QString folded = key.toString().toCaseFolded();
+            const QString folded = foldedName(key);
             position = positions.value(folded, -1);
             if (position < 0)
                 positions.insert(folded, result.size());
