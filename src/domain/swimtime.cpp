@@ -1,9 +1,6 @@
 #include "domain/swimtime.h"
 
 #include <QStringList>
-#include <QVarLengthArray>
-
-#include <algorithm>
 
 namespace {
 
@@ -56,43 +53,50 @@ QString BSSwTimeToStr(TBSSwTime t, bool showNT)
 
 TBSSwTime BSSwStrToTime(QStringView text)
 {
-    // Blanks anywhere are dropped, other white space only at the ends.
-    QStringView all = text.trimmed();
-    QVarLengthArray<QChar, 32> compact;
-    if (std::find(all.begin(), all.end(), QLatin1Char(' ')) != all.end()) {
-        for (const QChar c : all)
-            if (c != QLatin1Char(' '))
-                compact.append(c);
-        all = QStringView(compact.constData(), compact.size());
-    }
-
-    // Two-character pieces from the right of each word between separators, least significant first;
-    // a piece not starting with a digit is skipped. Only the four lowest pieces count.
-    QStringView pieces[4];
+    // Read from the right: blanks anywhere are dropped, other white space only at the ends. Each word
+    // between separators gives two-character pieces from its right end, least significant first; a piece
+    // not starting with a digit is skipped, and only the four lowest pieces count.
+    const QStringView all = text.trimmed();
+    struct Piece {
+        int64_t value;
+        qsizetype size;
+    };
+    Piece pieces[4];
     qsizetype count = 0;
-    for (qsizetype wordEnd = all.size(); wordEnd > 0 && count < 4;) {
-        qsizetype wordStart = wordEnd;
-        while (wordStart > 0 && !isTimeSeparator(all.at(wordStart - 1)))
-            --wordStart;
-        for (qsizetype end = wordEnd; end > wordStart && count < 4;) {
-            const qsizetype start = qMax(wordStart, end - 2);
-            if (digitOr(all.at(start), -1) >= 0)
-                pieces[count++] = all.sliced(start, end - start);
-            end = start;
+    QChar piece[2]; // the piece being read, its first character in piece[0]
+    qsizetype pieceSize = 0;
+    const auto endPiece = [&]() {
+        if (pieceSize > 0 && digitOr(piece[0], -1) >= 0)
+            pieces[count++] = {pieceValue(QStringView(piece, pieceSize)), pieceSize};
+        pieceSize = 0;
+    };
+    for (qsizetype i = all.size() - 1; i >= 0 && count < 4; --i) {
+        const QChar c = all[i];
+        if (c == QLatin1Char(' '))
+            continue;
+        if (isTimeSeparator(c)) {
+            endPiece();
+            continue;
         }
-        wordEnd = wordStart - 1; // before the separator
+        if (pieceSize == 2)
+            endPiece();
+        piece[1] = piece[0];
+        piece[0] = c;
+        ++pieceSize;
     }
+    if (count < 4)
+        endPiece();
     if (count == 0)
         return BSSwNoTime;
 
     int64_t t = 0;
     if (count == 1) {
-        t = pieceValue(pieces[0]) * 1000;
+        t = pieces[0].value * 1000;
     } else {
         static const int64_t factors[] = {1000, 60000, 3600000};
-        t = pieceValue(pieces[0]) * (pieces[0].size() == 2 ? 10 : 100);
+        t = pieces[0].value * (pieces[0].size == 2 ? 10 : 100);
         for (qsizetype i = 1; i < count; ++i)
-            t += pieceValue(pieces[i]) * factors[i - 1];
+            t += pieces[i].value * factors[i - 1];
     }
     return BSSwIsValidTime(t) ? TBSSwTime(t) : BSSwNoTime;
 }
