@@ -2,7 +2,6 @@
 // hold. The time has to grow linearly with the sections (compare the three sizes); the target for the
 // largest is well under a second.
 #include "points/tabletext.h"
-#include "base/initext.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,38 +31,6 @@ void BM_ReadLargeTableText(benchmark::State &state)
 }
 BENCHMARK(BM_ReadLargeTableText)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-
-void BM_ParseOnly(benchmark::State &state)
-{
-    const QString text = crafted(int(state.range(0)));
-    for (auto _ : state) {
-        TBSIniText ini = TBSIniText::parse(text);
-        benchmark::DoNotOptimize(&ini);
-    }
-}
-BENCHMARK(BM_ParseOnly)->Arg(100000)->Unit(benchmark::kMillisecond);
-
-void BM_ReadIniOnly(benchmark::State &state)
-{
-    const QString text = crafted(int(state.range(0)));
-    const TBSIniText ini = TBSIniText::parse(text);
-    for (auto _ : state) {
-        TBSSwTableContents c = ReadTableText(ini);
-        benchmark::DoNotOptimize(&c);
-    }
-}
-BENCHMARK(BM_ReadIniOnly)->Arg(100000)->Unit(benchmark::kMillisecond);
-
-void BM_ParseKeep(benchmark::State &state)
-{
-    const QString text = crafted(int(state.range(0)));
-    std::vector<TBSIniText> kept;
-    for (auto _ : state) {
-        kept.push_back(TBSIniText::parse(text));
-        if (kept.size() > 3) { state.PauseTiming(); kept.clear(); state.ResumeTiming(); }
-    }
-}
-BENCHMARK(BM_ParseKeep)->Arg(100000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -66,6 +66,13 @@ TBSIniText TBSIniText::parse(const QString &text)
 {
     TBSIniText ini;
     ini.m_source = text;
+    // The lines of the section being read are gathered here and handed over in one piece when it ends,
+    // so a text of many small sections does not grow every section's lines step by step.
+    std::vector<Line> gathered;
+    const auto endSection = [&ini, &gathered]() {
+        ini.m_sections.back().lines.assign(gathered.begin(), gathered.end());
+        gathered.clear();
+    };
     // Lines are looked at in place; only section names are copied.
     for (qsizetype position = 0; position < text.size();) {
         const QStringView raw = nextLine(text, &position);
@@ -74,12 +81,13 @@ TBSIniText TBSIniText::parse(const QString &text)
         read.size = raw.size();
         const QStringView line = raw.trimmed();
         if (QStringView name; headerName(line, &name)) {
+            endSection();
             Section section;
             section.name = name.toString();
             section.hasHeader = true;
-            section.lines.push_back(read);
             ini.m_sections.push_back(std::move(section));
             ini.indexSection(ini.m_sections.size() - 1);
+            gathered.push_back(read);
             continue;
         }
         if (!line.isEmpty() && !line.startsWith(QLatin1Char(';'))) {
@@ -93,8 +101,9 @@ TBSIniText TBSIniText::parse(const QString &text)
                 read.valueSize = value.size();
             }
         }
-        ini.m_sections.back().lines.push_back(read);
+        gathered.push_back(read);
     }
+    endSection();
     return ini;
 }
 
