@@ -161,3 +161,17 @@ TEST(IniText, KeepsItsLinesWhenTheTextChangesOrGoes)
     EXPECT_EQ(ini.value("A", "k"), QStringLiteral("v"));
     EXPECT_EQ(copy.toText(QStringLiteral("\n")), QStringLiteral("[A]\nk = v\n") + QString(100, QLatin1Char(';')) + QLatin1Char('\n'));
 }
+
+TEST(IniText, NamesBeyondAsciiMatchInAnyCase)
+{
+    // A large section indexes its keys; both it and the section index fold letters beyond ASCII.
+    QString text = QString::fromUtf8("[Ärger]\n");
+    for (int i = 0; i < 30; ++i)
+        text += QString::fromUtf8("Ü%1=%1\n").arg(i);
+    text += QString::fromUtf8("ü0=last\n");
+    const TBSIniText ini = TBSIniText::parse(text);
+    EXPECT_EQ(ini.value(QString::fromUtf8("äRGER"), QString::fromUtf8("ü1")), QStringLiteral("1"));
+    const auto entries = ini.entries(QString::fromUtf8("ÄRGER"));
+    ASSERT_EQ(entries.size(), 30);
+    EXPECT_EQ(entries.at(0), (TBSIniText::Entry{QString::fromUtf8("Ü0"), QStringLiteral("last")}));
+}
