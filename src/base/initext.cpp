@@ -1,33 +1,58 @@
 #include "base/initext.h"
 
-#include "base/stringlist.h"
-
 #include <QHash>
 
 namespace {
 
-bool sameName(const QString &a, const QString &b)
+bool sameName(QStringView a, QStringView b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    // Names of different lengths never match, as case folding keeps each character's length.
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// A section name or key case-folded, as the indexes hold it. Most names are ASCII, where folding only
+// lowers A to Z; the general folding is slow enough to matter in a text of many sections.
+QString foldedName(QStringView name)
+{
+    QString folded(name.size(), Qt::Uninitialized);
+    QChar *out = folded.data();
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80)
+            return name.toString().toCaseFolded();
+        *out++ = (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ? QChar(c.unicode() + 32) : c;
+    }
+    return folded;
 }
 
 // The name of a section header line (trimmed): "[name]", or "[name]" followed by a comment after ";".
 // Answers false for any other line.
-bool headerName(const QString &line, QString *name)
+bool headerName(QStringView line, QStringView *name)
 {
     if (line.size() < 2 || !line.startsWith(QLatin1Char('[')))
         return false;
     if (line.endsWith(QLatin1Char(']'))) {
-        *name = line.mid(1, line.size() - 2).trimmed();
+        *name = line.sliced(1, line.size() - 2).trimmed();
         return true;
     }
     for (qsizetype close = line.indexOf(QLatin1Char(']')); close > 0; close = line.indexOf(QLatin1Char(']'), close + 1)) {
-        if (QStringView(line).mid(close + 1).trimmed().startsWith(QLatin1Char(';'))) {
-            *name = line.mid(1, close - 1).trimmed();
+        if (line.sliced(close + 1).trimmed().startsWith(QLatin1Char(';'))) {
+            *name = line.sliced(1, close - 1).trimmed();
             return true;
         }
     }
     return false;
+}
+
+// The line that starts at *position, without its end (CR LF, LF or CR); moves *position past the end.
+QStringView nextLine(QStringView text, qsizetype *position)
+{
+    const qsizetype start = *position;
+    qsizetype end = start;
+    while (end < text.size() && text[end] != QLatin1Char('\n') && text[end] != QLatin1Char('\r'))
+        ++end;
+    const bool crLf = end + 1 < text.size() && text[end] == QLatin1Char('\r') && text[end + 1] == QLatin1Char('\n');
+    *position = end + (crLf ? 2 : 1);
+    return text.sliced(start, end - start);
 }
 
 } // namespace
@@ -40,28 +65,45 @@ TBSIniText::TBSIniText()
 TBSIniText TBSIniText::parse(const QString &text)
 {
     TBSIniText ini;
-    for (const QString &raw : BSSplitLines(text)) {
-        const QString line = raw.trimmed();
-        if (QString name; headerName(line, &name)) {
+    ini.m_source = text;
+    // The lines of the section being read are gathered here and handed over in one piece when it ends,
+    // so a text of many small sections does not grow every section's lines step by step.
+    std::vector<Line> gathered;
+    const auto endSection = [&ini, &gathered]() {
+        ini.m_sections.back().lines.assign(gathered.begin(), gathered.end());
+        gathered.clear();
+    };
+    // Lines are looked at in place; only section names are copied.
+    for (qsizetype position = 0; position < text.size();) {
+        const QStringView raw = nextLine(text, &position);
+        Line read;
+        read.start = raw.data() - text.data();
+        read.size = raw.size();
+        const QStringView line = raw.trimmed();
+        if (QStringView name; headerName(line, &name)) {
+            endSection();
             Section section;
-            section.name = name;
+            section.name = name.toString();
             section.hasHeader = true;
-            section.lines.push_back(Line{raw, {}, {}});
             ini.m_sections.push_back(std::move(section));
             ini.indexSection(ini.m_sections.size() - 1);
+            gathered.push_back(read);
             continue;
         }
-        Line entry{raw, {}, {}};
         if (!line.isEmpty() && !line.startsWith(QLatin1Char(';'))) {
             const qsizetype eq = line.indexOf(QLatin1Char('='));
-            if (eq > 0) {
-                entry.key = line.left(eq).trimmed();
-                if (!entry.key.isEmpty())
-                    entry.value = line.mid(eq + 1).trimmed();
+            const QStringView key = eq > 0 ? line.first(eq).trimmed() : QStringView();
+            if (!key.isEmpty()) {
+                const QStringView value = line.sliced(eq + 1).trimmed();
+                read.keyStart = key.data() - raw.data();
+                read.keySize = key.size();
+                read.valueStart = value.data() - raw.data();
+                read.valueSize = value.size();
             }
         }
-        ini.m_sections.back().lines.push_back(std::move(entry));
+        gathered.push_back(read);
     }
+    endSection();
     return ini;
 }
 
@@ -70,10 +112,25 @@ QString TBSIniText::toText(const QString &lineEnd) const
     QString text;
     for (const Section &section : m_sections)
         for (const Line &line : section.lines) {
-            text += line.raw;
+            text += textOf(line);
             text += lineEnd;
         }
     return text;
+}
+
+QStringView TBSIniText::textOf(const Line &line) const
+{
+    return QStringView(line.ownText.isNull() ? m_source : line.ownText).sliced(line.start, line.size);
+}
+
+QStringView TBSIniText::keyOf(const Line &line) const
+{
+    return textOf(line).sliced(line.keyStart, line.keySize);
+}
+
+QStringView TBSIniText::valueOf(const Line &line) const
+{
+    return textOf(line).sliced(line.valueStart, line.valueSize);
 }
 
 QStringList TBSIniText::sectionNamesInFileOrder() const
@@ -86,10 +143,9 @@ QStringList TBSIniText::sectionNamesInFileOrder() const
 
 QStringList TBSIniText::sectionNames() const
 {
-    // Each name's first section is the one the index holds.
     QStringList names;
     for (size_t i = 1; i < m_sections.size(); ++i)
-        if (m_firstSection.value(m_sections[i].name.toCaseFolded()) == i)
+        if (m_sections[i].firstOfName == i)
             names << m_sections[i].name;
     return names;
 }
@@ -101,15 +157,17 @@ bool TBSIniText::hasSection(const QString &section) const
 
 TBSIniText::Section *TBSIniText::findSection(const QString &name)
 {
-    const auto found = m_firstSection.constFind(name.toCaseFolded());
+    const auto found = m_firstSection.constFind(foldedName(name));
     return found == m_firstSection.constEnd() ? nullptr : &m_sections[*found];
 }
 
 void TBSIniText::indexSection(size_t position)
 {
-    const QString key = m_sections[position].name.toCaseFolded();
-    if (!m_firstSection.contains(key))
-        m_firstSection.insert(key, position);
+    const QString key = foldedName(m_sections[position].name);
+    auto first = m_firstSection.constFind(key);
+    if (first == m_firstSection.constEnd())
+        first = m_firstSection.insert(key, position);
+    m_sections[position].firstOfName = *first;
 }
 
 void TBSIniText::reindex()
@@ -124,10 +182,10 @@ const TBSIniText::Section *TBSIniText::findSection(const QString &name) const
     return const_cast<TBSIniText *>(this)->findSection(name);
 }
 
-const TBSIniText::Line *TBSIniText::lastLineOf(const Section &section, const QString &key)
+const TBSIniText::Line *TBSIniText::lastLineOf(const Section &section, QStringView key) const
 {
     for (auto it = section.lines.rbegin(); it != section.lines.rend(); ++it)
-        if (!it->key.isEmpty() && sameName(it->key, key))
+        if (it->keySize > 0 && sameName(keyOf(*it), key))
             return &*it;
     return nullptr;
 }
@@ -135,30 +193,46 @@ const TBSIniText::Line *TBSIniText::lastLineOf(const Section &section, const QSt
 QList<TBSIniText::Entry> TBSIniText::entries(const QString &sectionName) const
 {
     QList<Entry> result;
-    const Section *section = findSection(sectionName);
-    if (!section)
-        return result;
+    if (const Section *section = findSection(sectionName))
+        for (const EntryView &entry : entryViewsOf(*section))
+            result << Entry{entry.first.toString(), entry.second.toString()};
+    return result;
+}
+
+QList<TBSIniText::EntryView> TBSIniText::entryViewsInFileOrder(qsizetype position) const
+{
+    const size_t index = size_t(position) + 1; // after the lines before the first section
+    if (position < 0 || index >= m_sections.size())
+        return {};
+    return entryViewsOf(m_sections[m_sections[index].firstOfName]);
+}
+
+QList<TBSIniText::EntryView> TBSIniText::entryViewsOf(const Section &section) const
+{
+    QList<EntryView> result;
+    result.reserve(qsizetype(section.lines.size()));
     // A small section is searched; a large one gets the position of each key by its case-folded spelling.
     constexpr size_t SearchedLines = 24;
     QHash<QString, qsizetype> positions;
-    for (const Line &line : section->lines) {
-        if (line.key.isEmpty())
+    for (const Line &line : section.lines) {
+        if (line.keySize == 0)
             continue;
+        const QStringView key = keyOf(line);
         qsizetype position = -1;
-        if (section->lines.size() <= SearchedLines) {
+        if (section.lines.size() <= SearchedLines) {
             for (qsizetype i = 0; i < result.size() && position < 0; ++i)
-                if (sameName(result.at(i).first, line.key))
+                if (sameName(result.at(i).first, key))
                     position = i;
         } else {
-            const QString folded = line.key.toCaseFolded();
+            const QString folded = foldedName(key);
             position = positions.value(folded, -1);
             if (position < 0)
                 positions.insert(folded, result.size());
         }
         if (position >= 0)
-            result[position].second = line.value;
+            result[position].second = valueOf(line);
         else
-            result << Entry{line.key, line.value};
+            result << EntryView{key, valueOf(line)};
     }
     return result;
 }
@@ -173,7 +247,7 @@ QString TBSIniText::value(const QString &section, const QString &key, const QStr
 {
     const Section *found = findSection(section);
     const Line *line = found ? lastLineOf(*found, key) : nullptr;
-    return line ? line->value : defaultValue;
+    return line ? valueOf(*line).toString() : defaultValue;
 }
 
 TBSIniText::Line TBSIniText::makeEntry(const QString &key, const QString &value)
@@ -181,7 +255,14 @@ TBSIniText::Line TBSIniText::makeEntry(const QString &key, const QString &value)
     // A line break inside a value would split the entry and corrupt the text around it.
     QString oneLine = value;
     oneLine.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return Line{key + QLatin1Char('=') + oneLine, key, oneLine.trimmed()};
+    Line written;
+    written.ownText = key + QLatin1Char('=') + oneLine;
+    written.size = written.ownText.size();
+    written.keySize = key.size();
+    const QStringView trimmedValue = QStringView(written.ownText).sliced(key.size() + 1).trimmed();
+    written.valueStart = trimmedValue.data() - written.ownText.constData();
+    written.valueSize = trimmedValue.size();
+    return written;
 }
 
 void TBSIniText::setValue(const QString &sectionName, const QString &key, const QString &value)
@@ -191,19 +272,22 @@ void TBSIniText::setValue(const QString &sectionName, const QString &key, const 
         Section added;
         added.name = sectionName;
         added.hasHeader = true;
-        added.lines.push_back(Line{QLatin1Char('[') + sectionName + QLatin1Char(']'), {}, {}});
+        Line header;
+        header.ownText = QLatin1Char('[') + sectionName + QLatin1Char(']');
+        header.size = header.ownText.size();
+        added.lines.push_back(std::move(header));
         m_sections.push_back(std::move(added));
         indexSection(m_sections.size() - 1);
         section = &m_sections.back();
     }
     if (auto *line = const_cast<Line *>(lastLineOf(*section, key))) {
-        *line = makeEntry(line->key, value);
+        *line = makeEntry(keyOf(*line).toString(), value);
         return;
     }
     // After the last entry line, so trailing comments and blank lines stay between the sections.
     size_t insertAt = section->lines.size();
-    while (insertAt > 1 && section->lines[insertAt - 1].key.isEmpty()
-           && section->lines[insertAt - 1].raw.trimmed().isEmpty())
+    while (insertAt > 1 && section->lines[insertAt - 1].keySize == 0
+           && textOf(section->lines[insertAt - 1]).trimmed().isEmpty())
         --insertAt;
     section->lines.insert(section->lines.begin() + qsizetype(insertAt), makeEntry(key, value));
 }
@@ -213,7 +297,7 @@ void TBSIniText::removeKey(const QString &sectionName, const QString &key)
     Section *section = findSection(sectionName);
     if (!section)
         return;
-    std::erase_if(section->lines, [&](const Line &line) { return !line.key.isEmpty() && sameName(line.key, key); });
+    std::erase_if(section->lines, [&](const Line &line) { return line.keySize > 0 && sameName(keyOf(line), key); });
 }
 
 void TBSIniText::eraseSection(const QString &sectionName)

@@ -5,6 +5,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <vector>
 
@@ -25,6 +26,8 @@ class TBSIniText
 {
 public:
     using Entry = QPair<QString, QString>;
+    // An entry as pieces of this text: valid until the text is changed or destroyed.
+    using EntryView = QPair<QStringView, QStringView>;
 
     TBSIniText();
     static TBSIniText parse(const QString &text);
@@ -40,6 +43,9 @@ public:
 
     // Entries of the first section of that name in order of first appearance, each with its last value.
     QList<Entry> entries(const QString &section) const;
+    // The same as views for the section at that position of sectionNamesInFileOrder(), without looking up
+    // its name and without copying.
+    QList<EntryView> entryViewsInFileOrder(qsizetype position) const;
     bool hasKey(const QString &section, const QString &key) const;
     QString value(const QString &section, const QString &key, const QString &defaultValue = QString()) const;
 
@@ -52,14 +58,21 @@ public:
     void eraseSection(const QString &section);
 
 private:
+    // A line read stays a piece of the text it was read from, so a large text is kept without a copy per
+    // line; a line written holds its own text. Key and value are positions in the line's text.
     struct Line {
-        QString raw;   // the line as read or written
-        QString key;   // trimmed key of an entry line; empty for any other line
-        QString value; // trimmed value of an entry line
+        QString ownText;     // the text of a line written; null for a line read
+        qsizetype start = 0; // position of a line read in m_source
+        qsizetype size = 0;
+        qsizetype keyStart = 0; // trimmed key of an entry line; keySize is 0 for any other line
+        qsizetype keySize = 0;
+        qsizetype valueStart = 0; // trimmed value of an entry line
+        qsizetype valueSize = 0;
     };
     struct Section {
         QString name; // empty for the lines before the first section
         bool hasHeader = false;
+        size_t firstOfName = 0; // position of the first section of this name, which supplies the entries
         std::vector<Line> lines;
     };
 
@@ -69,9 +82,14 @@ private:
     void reindex();
     Section *findSection(const QString &name);
     const Section *findSection(const QString &name) const;
-    static const Line *lastLineOf(const Section &section, const QString &key);
+    QStringView textOf(const Line &line) const;
+    QStringView keyOf(const Line &line) const;
+    QStringView valueOf(const Line &line) const;
+    const Line *lastLineOf(const Section &section, QStringView key) const;
+    QList<EntryView> entryViewsOf(const Section &section) const;
     static Line makeEntry(const QString &key, const QString &value);
 
+    QString m_source; // the text the lines read are pieces of (shared with the caller's text)
     std::vector<Section> m_sections; // m_sections[0] holds the lines before the first section
     QHash<QString, size_t> m_firstSection;
 };

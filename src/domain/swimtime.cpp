@@ -5,7 +5,7 @@
 namespace {
 
 // The decimal 32-bit integer a text spells, or `fallback` when it is not one.
-int64_t decimalOr(const QString &text, int64_t fallback)
+int64_t decimalOr(QStringView text, int64_t fallback)
 {
     bool ok = false;
     const int value = text.toInt(&ok, 10);
@@ -16,6 +16,22 @@ int64_t decimalOr(const QString &text, int64_t fallback)
 int digitOr(QChar c, int fallback)
 {
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? c.unicode() - '0' : fallback;
+}
+
+bool isTimeSeparator(QChar c)
+{
+    return c == QLatin1Char('h') || c == QLatin1Char(':') || c == QLatin1Char('.') || c == QLatin1Char(',');
+}
+
+// The number of a time piece: one or two characters, the first a digit. Two digits are the usual case;
+// any other second character is left to the number reader (0 when it is not a number).
+int64_t pieceValue(QStringView piece)
+{
+    const int first = digitOr(piece.at(0), 0);
+    if (piece.size() == 1)
+        return first;
+    const int second = digitOr(piece.at(1), -1);
+    return second >= 0 ? first * 10 + second : decimalOr(piece, 0);
 }
 
 } // namespace
@@ -35,50 +51,52 @@ QString BSSwTimeToStr(TBSSwTime t, bool showNT)
     return QString::asprintf("%d:%.2d.%.2d", m, s, c);
 }
 
-TBSSwTime BSSwStrToTime(const QString &text)
+TBSSwTime BSSwStrToTime(QStringView text)
 {
-    QString compact = text;
-    compact.remove(QLatin1Char(' '));
-    compact = compact.trimmed();
-
-    QStringList words;
-    QString word;
-    for (const QChar c : compact) {
-        if (c == QLatin1Char('h') || c == QLatin1Char(':') || c == QLatin1Char('.') || c == QLatin1Char(',')) {
-            if (!word.isEmpty())
-                words << word;
-            word.clear();
-        } else {
-            word += c;
+    // Read from the right: blanks anywhere are dropped, other white space only at the ends. Each word
+    // between separators gives two-character pieces from its right end, least significant first; a piece
+    // not starting with a digit is skipped, and only the four lowest pieces count.
+    const QStringView all = text.trimmed();
+    struct Piece {
+        int64_t value;
+        qsizetype size;
+    };
+    Piece pieces[4];
+    qsizetype count = 0;
+    QChar piece[2]; // the piece being read, its first character in piece[0]
+    qsizetype pieceSize = 0;
+    const auto endPiece = [&]() {
+        if (pieceSize > 0 && digitOr(piece[0], -1) >= 0)
+            pieces[count++] = {pieceValue(QStringView(piece, pieceSize)), pieceSize};
+        pieceSize = 0;
+    };
+    for (qsizetype i = all.size() - 1; i >= 0 && count < 4; --i) {
+        const QChar c = all[i];
+        if (c == QLatin1Char(' '))
+            continue;
+        if (isTimeSeparator(c)) {
+            endPiece();
+            continue;
         }
+        if (pieceSize == 2)
+            endPiece();
+        piece[1] = piece[0];
+        piece[0] = c;
+        ++pieceSize;
     }
-    if (!word.isEmpty())
-        words << word;
-
-    // Two-character pieces from the right of each word, least significant first.
-    QStringList pieces;
-    for (qsizetype w = words.size() - 1; w >= 0; --w) {
-        const QString &current = words.at(w);
-        qsizetype end = current.size();
-        while (end > 0) {
-            const qsizetype start = qMax<qsizetype>(0, end - 2);
-            const QString piece = current.mid(start, end - start);
-            if (digitOr(piece.at(0), -1) >= 0)
-                pieces << piece;
-            end = start;
-        }
-    }
-    if (pieces.isEmpty())
+    if (count < 4)
+        endPiece();
+    if (count == 0)
         return BSSwNoTime;
 
     int64_t t = 0;
-    if (pieces.size() == 1) {
-        t = decimalOr(pieces.at(0), 0) * 1000;
+    if (count == 1) {
+        t = pieces[0].value * 1000;
     } else {
         static const int64_t factors[] = {1000, 60000, 3600000};
-        t = decimalOr(pieces.at(0), 0) * (pieces.at(0).size() == 2 ? 10 : 100);
-        for (qsizetype i = 1; i < pieces.size() && i <= 3; ++i)
-            t += decimalOr(pieces.at(i), 0) * factors[i - 1];
+        t = pieces[0].value * (pieces[0].size == 2 ? 10 : 100);
+        for (qsizetype i = 1; i < count; ++i)
+            t += pieces[i].value * factors[i - 1];
     }
     return BSSwIsValidTime(t) ? TBSSwTime(t) : BSSwNoTime;
 }

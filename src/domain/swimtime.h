@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 
@@ -18,7 +19,7 @@ inline bool BSSwIsValidTime(int64_t t) { return t >= 1 && t <= 2147483646; }
 // "21.88", "1:45.94", "1h02:03.04"; "NT" (ShowNT) or empty for no time.
 QString BSSwTimeToStr(TBSSwTime time, bool showNT);
 // Reads a table time such as "21.88", "1:17.5" or "14:48.88"; BSSwNoTime when there is none.
-TBSSwTime BSSwStrToTime(const QString &text);
+TBSSwTime BSSwStrToTime(QStringView text);
 // Eight characters, as " 1:23.45" or "   23.5*"; "NT" (ShowNT) or empty when the value has no text.
 QString ChronToStr(TChron chron, bool showNT);
 // Reads the text of a chrono field; 0 when it holds no time.

@@ -1,11 +1,11 @@
 #include "points/basetimetable.h"
 
-#include <QStringList>
+#include <QStringView>
 
 namespace {
 
 // The course code of a section's first word; any course for a word that names none ("XX").
-TBSSwCourse courseOfWord(const QString &word)
+TBSSwCourse courseOfWord(QStringView word)
 {
     static const struct {
         const char *text;
@@ -18,7 +18,7 @@ TBSSwCourse courseOfWord(const QString &word)
 }
 
 // The gender code of a section's second word: "$" any, MEN, WOMEN, and mixed for anything else.
-TBSSwGender genderOfWord(const QString &word)
+TBSSwGender genderOfWord(QStringView word)
 {
     if (word == QLatin1String("$"))
         return bssgAny;
@@ -36,10 +36,17 @@ TBaseTimeTable::TBaseTimeTable() = default;
 TBaseTimeTable::TBaseTimeTable(const QString &sectionName) : m_name(sectionName)
 {
     // Split at every single blank: two blanks in a row make an empty word.
-    const QStringList words = sectionName.split(QLatin1Char(' '), Qt::KeepEmptyParts);
-    m_course = courseOfWord(words.value(0));
-    m_gender = genderOfWord(words.value(1));
-    m_ageRange = words.size() < 2 ? NewAgeRangeFromText(QString()) : NewAgeRangeFromText(words.value(2));
+    QStringView rest(sectionName);
+    const auto nextWord = [&rest]() {
+        const qsizetype blank = rest.indexOf(QLatin1Char(' '));
+        const QStringView word = blank < 0 ? rest : rest.first(blank);
+        rest = blank < 0 ? QStringView() : rest.sliced(blank + 1);
+        return word;
+    };
+    m_course = courseOfWord(nextWord());
+    const bool hasGender = !rest.isNull();
+    m_gender = genderOfWord(nextWord());
+    m_ageRange = NewAgeRangeFromText(hasGender ? nextWord().toString() : QString());
 }
 
 bool TBaseTimeTable::Matches(TBSSwCourse course, TBSSwGender gender, int32_t age) const
@@ -83,6 +90,11 @@ TBaseTimeTable::KeyTimes &TBaseTimeTable::findOrAdd(const QString &lowerKey)
         m_index.insert(lowerKey, m_keys.size() - 1);
     }
     return m_keys.back();
+}
+
+void TBaseTimeTable::ReserveKeys(qsizetype count)
+{
+    m_keys.reserve(size_t(qMax<qsizetype>(count, 0)));
 }
 
 void TBaseTimeTable::AddTime(const QString &key, Column column, TBSSwTime time)

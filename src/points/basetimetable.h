@@ -50,6 +50,9 @@ public:
     void AddTimeOfKey(const QString &lowerKey, Column column, TBSSwTime time);
     void MergeTimeOfKey(const QString &lowerKey, Column column, TBSSwTime time);
 
+    // Makes room for that many event keys, so a section read from a table text grows once.
+    void ReserveKeys(qsizetype count);
+
     // Number of event keys with a time in the column.
     int TimeCount(Column column) const { return m_timeCounts[column]; }
 

@@ -4,33 +4,33 @@
 #include "base/textcodec.h"
 
 #include <QFile>
+#include <QHash>
 
 namespace {
 
 const QString kHeader = QStringLiteral("Header");
 
-// The blank-separated words of a value; runs of blanks count as one.
-QList<QStringView> valueWords(const QString &value)
+// The first two blank-separated words of a value, empty where the value has fewer; runs of blanks count
+// as one.
+struct TimeWords {
+    QStringView first;
+    QStringView second;
+};
+
+TimeWords timeWords(QStringView value)
 {
-    QList<QStringView> words;
-    const QStringView view(value);
+    QStringView words[2];
     qsizetype i = 0;
-    const qsizetype n = view.size();
-    while (i < n) {
-        while (i < n && view.at(i).isSpace())
+    const qsizetype n = value.size();
+    for (QStringView &word : words) {
+        while (i < n && value.at(i).isSpace())
             ++i;
         const qsizetype start = i;
-        while (i < n && !view.at(i).isSpace())
+        while (i < n && !value.at(i).isSpace())
             ++i;
-        if (i > start)
-            words << view.mid(start, i - start);
+        word = value.sliced(start, i - start);
     }
-    return words;
-}
-
-TBSSwTime timeOfWord(const QList<QStringView> &words, qsizetype i)
-{
-    return i < words.size() ? BSSwStrToTime(words.at(i).toString()) : BSSwNoTime;
+    return {words[0], words[1]};
 }
 
 } // namespace
@@ -65,15 +65,26 @@ TBSSwTableContents ReadTableText(const TBSIniText &ini)
 
     contents.Sections.reserve(size_t(names.size()));
     contents.Sections.emplace_back(); // the merged section
+    // The same event keys come back in every section: each spelling is lowered once.
+    QHash<QString, QString> lowerKeys;
     // Section 0 of the text is the header position and is skipped. A section name that occurs twice
     // takes its entries from the first section of that name.
     for (qsizetype i = 1; i < names.size(); ++i) {
         TBaseTimeTable section(names.at(i));
-        for (const TBSIniText::Entry &entry : ini.entries(names.at(i))) {
-            const QList<QStringView> words = valueWords(entry.second);
-            const TBSSwTime first = timeOfWord(words, 0);
-            const TBSSwTime second = timeOfWord(words, 1);
-            const QString key = entry.first.toLower();
+        const QList<TBSIniText::EntryView> entries = ini.entryViewsInFileOrder(i);
+        section.ReserveKeys(entries.size());
+        for (const TBSIniText::EntryView &entry : entries) {
+            const TimeWords words = timeWords(entry.second);
+            const TBSSwTime first = BSSwStrToTime(words.first);
+            const TBSSwTime second = BSSwStrToTime(words.second);
+            // Looked up without a copy; a new spelling is copied before it is kept, as the text's lines
+            // do not outlive the text.
+            auto lower = lowerKeys.constFind(QString::fromRawData(entry.first.data(), entry.first.size()));
+            if (lower == lowerKeys.constEnd()) {
+                const QString spelling = entry.first.toString();
+                lower = lowerKeys.insert(spelling, spelling.toLower());
+            }
+            const QString &key = *lower;
             section.AddLineOfKey(key);
             section.AddTimeOfKey(key, TBaseTimeTable::FirstColumn, first);
             section.AddTimeOfKey(key, TBaseTimeTable::SecondColumn, second);

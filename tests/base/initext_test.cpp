@@ -133,3 +133,45 @@ TEST(IniText, SectionsAreFoundAfterEveryKindOfChange)
     EXPECT_EQ(ini.value("D", "k"), QStringLiteral("6"));
     EXPECT_EQ(ini.sectionNames(), (QStringList{"C", "a", "D"}));
 }
+
+TEST(IniText, EntryViewsFollowTheSectionsInFileOrder)
+{
+    TBSIniText ini = TBSIniText::parse(QStringLiteral("x=0\n[A]\nk=1\nK = 2\nj=3\n[B]\n; none\n[a]\nk=9\n"));
+    using Views = QList<TBSIniText::EntryView>;
+    // A repeated name gets the entries of its first section; a key keeps its first spelling and last value.
+    EXPECT_EQ(ini.entryViewsInFileOrder(0), (Views{{u"k", u"2"}, {u"j", u"3"}}));
+    EXPECT_EQ(ini.entryViewsInFileOrder(1), Views{});
+    EXPECT_EQ(ini.entryViewsInFileOrder(2), ini.entryViewsInFileOrder(0));
+    EXPECT_EQ(ini.entryViewsInFileOrder(3), Views{});
+    EXPECT_EQ(ini.entryViewsInFileOrder(-1), Views{});
+
+    ini.setValue("a", "j", "4");
+    ini.eraseSection("B");
+    EXPECT_EQ(ini.entryViewsInFileOrder(1), (Views{{u"k", u"2"}, {u"j", u"4"}}));
+}
+
+TEST(IniText, KeepsItsLinesWhenTheTextChangesOrGoes)
+{
+    // A parsed text shares the caller's text: changing or dropping that text leaves the lines as read.
+    QString text = QStringLiteral("[A]\nk = v\n") + QString(100, QLatin1Char(';')) + QLatin1Char('\n');
+    const TBSIniText ini = TBSIniText::parse(text);
+    const TBSIniText copy = ini;
+    text.fill(QLatin1Char('#'));
+    text = QString();
+    EXPECT_EQ(ini.value("A", "k"), QStringLiteral("v"));
+    EXPECT_EQ(copy.toText(QStringLiteral("\n")), QStringLiteral("[A]\nk = v\n") + QString(100, QLatin1Char(';')) + QLatin1Char('\n'));
+}
+
+TEST(IniText, NamesBeyondAsciiMatchInAnyCase)
+{
+    // A large section indexes its keys; both it and the section index fold letters beyond ASCII.
+    QString text = QString::fromUtf8("[Ärger]\n");
+    for (int i = 0; i < 30; ++i)
+        text += QString::fromUtf8("Ü%1=%1\n").arg(i);
+    text += QString::fromUtf8("ü0=last\n");
+    const TBSIniText ini = TBSIniText::parse(text);
+    EXPECT_EQ(ini.value(QString::fromUtf8("äRGER"), QString::fromUtf8("ü1")), QStringLiteral("1"));
+    const auto entries = ini.entries(QString::fromUtf8("ÄRGER"));
+    ASSERT_EQ(entries.size(), 30);
+    EXPECT_EQ(entries.at(0), (TBSIniText::Entry{QString::fromUtf8("Ü0"), QStringLiteral("last")}));
+}

@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                     StrToTimeCase{"NT", BSSwNoTime}, StrToTimeCase{"0", BSSwNoTime},
                     StrToTimeCase{"0.00", BSSwNoTime}, StrToTimeCase{"5a.00", BSSwNoTime},
                     StrToTimeCase{"1:5a.00", 60000}, StrToTimeCase{"9999h99:99.99", 362439990},
-                    StrToTimeCase{"1.2.3.4.5.6", 11045600}));
+                    StrToTimeCase{"1.2.3.4.5.6", 11045600}, StrToTimeCase{"\t21.88 \n", 21880},
+                    StrToTimeCase{"1:5 .00", 65000}, StrToTimeCase{"2\t1.88", 2880}));
 
 struct ChronTextCase {
     int32_t chron;

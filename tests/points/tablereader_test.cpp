@@ -183,6 +183,18 @@ TEST(TableLines, DuplicateSectionsAndKeys)
     }
 }
 
+TEST(TableLines, SectionsOutliveTheirText)
+{
+    // Keys read in lower case already and keys lowered both stay readable once the text is overwritten.
+    QString text = QString::fromLatin1("[Header]\n[LC Men]\n50_fr=21.88\n100_FR=48.30\n"); // on the heap, so filling it overwrites these very characters
+    const auto contents = ReadTableText(text);
+    text.fill(QLatin1Char('#'));
+    ASSERT_EQ(contents.Sections.size(), 2u);
+    EXPECT_EQ(contents.Sections[1].BaseTime(*style(50, bssFR), TBaseTimeTable::FirstColumn), 21880);
+    EXPECT_EQ(contents.Sections[1].BaseTime(*style(100, bssFR), TBaseTimeTable::FirstColumn), 48300);
+    EXPECT_EQ(contents.Sections[0].BaseTime(*style(50, bssFR), TBaseTimeTable::FirstColumn), 21880);
+}
+
 TEST(TableLines, FirstSectionIsTheHeaderPositionWhateverItsName)
 {
     // No header first: the first section gives no base times; the header values come from "Header".
