@@ -8,7 +8,9 @@ packages=(
   libhpdf-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
+  libxml2-utils
   acl
+  poppler-utils
 )
 
 missing=()

@@ -66,7 +66,14 @@ bool WriteTextFileSafely(const QString &fileName, const QString &text, QString *
         file.cancelWriting();
         return fail(why);
     }
-    // commit() flushes the new file to disk before it takes the old one's place.
+    // The text is written out by the flush; commit() would not notice a failure there (a full disk) and
+    // put a cut-off file in place of the old one.
+    if (!file.flush()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return fail(why);
+    }
+    // commit() syncs the new file to disk before it takes the old one's place.
     if (!file.commit())
         return fail(file.errorString());
     if (error)

@@ -2,6 +2,7 @@
 #include "base/stringlist.h"
 #include "settings/textfile.h"
 
+#include "../fulldisk.h"
 #include "settingsfixture.h"
 
 #include <QDir>
@@ -72,6 +73,20 @@ TEST_F(TextFileOnDisk, ReportsWhatCannotBeReadOrWritten)
     // /proc takes no new files, not even from root.
     EXPECT_FALSE(WriteTextFileSafely(QStringLiteral("/proc/mirevo-test.txt"), QStringLiteral("x"), &error));
     EXPECT_TRUE(error.contains(QStringLiteral("/proc/mirevo-test.txt"))) << error.toStdString();
+}
+
+TEST_F(TextFileOnDisk, FullDiskKeepsTheOldFile)
+{
+    const QString file = path(QStringLiteral("out.txt"));
+    ASSERT_TRUE(WriteTextFileSafely(file, QStringLiteral("old")));
+    bool written = true;
+    QString error;
+    // The new text is small enough to wait in a buffer until the file is complete.
+    WithFullDisk(16, [&] { written = WriteTextFileSafely(file, QString(100, QLatin1Char('x')), &error); });
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(error.contains(file)) << error.toStdString();
+    EXPECT_EQ(readBytes(file), QByteArray("old"));
+    EXPECT_EQ(QDir(path(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.txt")});
 }
 
 TEST_F(TextFileOnDisk, SettingsFileLiesBesideTheProgramWhenItsFolderIsWritable)

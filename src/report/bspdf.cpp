@@ -1,0 +1,334 @@
+#include "report/bspdf.h"
+
+#include "base/textcodec.h"
+#include "report/muldiv.h"
+
+#include <QPainter>
+#include <QSaveFile>
+
+#include <hpdf.h>
+#include <hpdf_objects.h>
+#include <hpdf_pages.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// libharu calls this on every error; an exception must not pass through its C frames, so the adapter
+// checks the recorded error after each call.
+void HPDF_STDCALL onPdfError(HPDF_STATUS errorNo, HPDF_STATUS detailNo, void *userData)
+{
+    static_cast<TBSPdf *>(userData)->recordError(errorNo, detailNo);
+}
+
+// Windows-1252 bytes for the standard fonts; a character without a byte (and a NUL, which would end the
+// C string) becomes "?".
+QByteArray winAnsi(const QString &text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (QChar c : text) {
+        unsigned char byte = 0;
+        if (c.unicode() == 0 || !BSWindows1252Byte(c, byte))
+            byte = '?';
+        bytes.append(char(byte));
+    }
+    return bytes;
+}
+
+// Texts of the information dictionary are written in the PDF's own document encoding, which agrees
+// with Latin-1 for the letters that matter here.
+QByteArray infoText(const QString &text)
+{
+    QByteArray bytes;
+    for (QChar c : text)
+        bytes.append(c.unicode() > 0 && c.unicode() < 256 ? char(c.unicode()) : '?');
+    return bytes;
+}
+
+int roundPoints(double value)
+{
+    return RoundHalfEven(value);
+}
+
+const char *fontOfStyle(int style)
+{
+    const bool bold = style & 1;
+    const bool italic = style & 2;
+    if (bold && italic)
+        return "Helvetica-BoldOblique";
+    if (bold)
+        return "Helvetica-Bold";
+    if (italic)
+        return "Helvetica-Oblique";
+    return "Helvetica";
+}
+
+HPDF_REAL clampPageSize(int points)
+{
+    return HPDF_REAL(std::clamp(points, HPDF_MIN_PAGE_SIZE, HPDF_MAX_PAGE_SIZE));
+}
+
+} // namespace
+
+EBSPdfError::EBSPdfError(const QString &message)
+    : std::runtime_error(message.toStdString()), m_message(message)
+{
+}
+
+TBSPdf::TBSPdf() = default;
+
+TBSPdf::~TBSPdf()
+{
+    freeDocument();
+}
+
+void TBSPdf::recordError(unsigned long errorNo, unsigned long detailNo)
+{
+    if (m_errorNo == 0) {
+        m_errorNo = errorNo;
+        m_detailNo = detailNo;
+    }
+}
+
+void TBSPdf::check(const char *operation)
+{
+    if (m_errorNo == 0)
+        return;
+    const QString message = QStringLiteral("The PDF writer failed in %1: error 0x%2, detail %3.")
+                                .arg(QString::fromLatin1(operation))
+                                .arg(m_errorNo, 4, 16, QLatin1Char('0'))
+                                .arg(m_detailNo);
+    m_errorNo = 0;
+    m_detailNo = 0;
+    if (m_doc)
+        HPDF_ResetError(m_doc);
+    throw EBSPdfError(message);
+}
+
+void TBSPdf::SetPageWidth(int points)
+{
+    m_pageWidth = points;
+}
+
+void TBSPdf::SetPageHeight(int points)
+{
+    m_pageHeight = points;
+}
+
+void TBSPdf::NewPage()
+{
+    if (!m_doc) {
+        m_doc = HPDF_New(onPdfError, this);
+        if (!m_doc)
+            throw EBSPdfError(QStringLiteral("The PDF writer could not start a document (out of memory)."));
+        m_pageCount = 0;
+        m_imageCount = 0;
+        HPDF_SetCompressionMode(m_doc, HPDF_COMP_ALL);
+        check("SetCompressionMode");
+        if (!m_fixedCreationTime)
+            m_creationTime = QDateTime::currentDateTime();
+        writeInfo();
+    }
+    addPage();
+}
+
+void TBSPdf::addPage()
+{
+    m_page = HPDF_AddPage(m_doc);
+    check("AddPage");
+    HPDF_Page_SetWidth(m_page, clampPageSize(m_pageWidth));
+    HPDF_Page_SetHeight(m_page, clampPageSize(m_pageHeight));
+    check("SetPageSize");
+    ++m_pageCount;
+    applyFont();
+}
+
+void TBSPdf::writeInfo()
+{
+    if (!m_doc)
+        return;
+    HPDF_SetInfoAttr(m_doc, HPDF_INFO_PRODUCER, "Quelvar PDF Library");
+    HPDF_SetInfoAttr(m_doc, HPDF_INFO_CREATOR, infoText(m_creator).constData());
+    HPDF_SetInfoAttr(m_doc, HPDF_INFO_AUTHOR, infoText(m_author).constData());
+    HPDF_SetInfoAttr(m_doc, HPDF_INFO_SUBJECT, infoText(m_subject).constData());
+    const QDateTime time = m_creationTime;
+    const int offsetMinutes = time.offsetFromUtc() / 60;
+    HPDF_Date date{};
+    date.year = time.date().year();
+    date.month = time.date().month();
+    date.day = time.date().day();
+    date.hour = time.time().hour();
+    date.minutes = time.time().minute();
+    date.seconds = time.time().second();
+    date.ind = offsetMinutes == 0 ? 'Z' : (offsetMinutes > 0 ? '+' : '-');
+    date.off_hour = std::abs(offsetMinutes) / 60;
+    date.off_minutes = std::abs(offsetMinutes) % 60;
+    HPDF_SetInfoDateAttr(m_doc, HPDF_INFO_CREATION_DATE, date);
+    check("SetInfoAttr");
+}
+
+void TBSPdf::SetFontSize(int points)
+{
+    m_fontSize = points;
+    applyFont();
+}
+
+void TBSPdf::SetFontStyle(int bits)
+{
+    m_fontStyle = bits;
+    applyFont();
+}
+
+void TBSPdf::applyFont()
+{
+    m_ascent = roundPoints(m_fontSize * 905 / 1000.0);
+    if (!m_page)
+        return;
+    HPDF_Font font = HPDF_GetFont(m_doc, fontOfStyle(m_fontStyle), "WinAnsiEncoding");
+    check("GetFont");
+    // libharu takes sizes from just above 0 to its maximum.
+    HPDF_Page_SetFontAndSize(m_page, font, HPDF_REAL(std::clamp(m_fontSize, 1, HPDF_MAX_FONTSIZE)));
+    check("SetFontAndSize");
+}
+
+int TBSPdf::TextWidth(const QString &text)
+{
+    if (!m_page || text.isEmpty())
+        return 0;
+    const HPDF_REAL width = HPDF_Page_TextWidth(m_page, winAnsi(text).constData());
+    check("TextWidth");
+    return roundPoints(width);
+}
+
+void TBSPdf::TextOut(int x, int y, int alignment, const QString &text)
+{
+    if (!m_page)
+        throw EBSPdfError(QStringLiteral("The PDF writer has no page to write on."));
+    const int width = TextWidth(text);
+    if (alignment == 1)
+        x -= width;
+    else if (alignment == 2)
+        x -= width / 2;
+    if (m_fontStyle & 4) {
+        const int h = roundPoints(m_fontSize * 1117 / 1000.0);
+        Line(x, y + h, m_fontSize / 10, y + h, x + width);
+    }
+    HPDF_Page_BeginText(m_page);
+    HPDF_Page_MoveTextPos(m_page, HPDF_REAL(x), HPDF_Page_GetHeight(m_page) - HPDF_REAL(y + m_ascent));
+    HPDF_Page_ShowText(m_page, winAnsi(text).constData());
+    HPDF_Page_EndText(m_page);
+    check("TextOut");
+}
+
+void TBSPdf::Line(int x1, int y1, int width, int y2, int x2)
+{
+    if (!m_page)
+        throw EBSPdfError(QStringLiteral("The PDF writer has no page to draw on."));
+    const HPDF_REAL height = HPDF_Page_GetHeight(m_page);
+    HPDF_Page_SetLineWidth(m_page, HPDF_REAL(std::max(0, width)));
+    HPDF_Page_MoveTo(m_page, HPDF_REAL(x1), height - HPDF_REAL(y1));
+    HPDF_Page_LineTo(m_page, HPDF_REAL(x2), height - HPDF_REAL(y2));
+    HPDF_Page_Stroke(m_page);
+    check("Line");
+}
+
+void TBSPdf::DrawImage(const QRect &rect, const QImage &picture)
+{
+    if (!m_page)
+        throw EBSPdfError(QStringLiteral("The PDF writer has no page to draw on."));
+    if (picture.isNull())
+        throw EBSPdfError(QStringLiteral("The PDF writer was given an empty picture."));
+    const QByteArray name = QStringLiteral("BSImage%1").arg(m_imageCount).toLatin1();
+    ++m_imageCount;
+
+    // A bitmap has no transparency: transparent pixels come out white.
+    QImage rgb(picture.size(), QImage::Format_RGB888);
+    rgb.fill(Qt::white);
+    {
+        QPainter painter(&rgb);
+        painter.drawImage(0, 0, picture);
+    }
+    std::vector<HPDF_BYTE> pixels;
+    pixels.reserve(size_t(rgb.width()) * size_t(rgb.height()) * 3);
+    for (int row = 0; row < rgb.height(); ++row) {
+        const uchar *line = rgb.constScanLine(row);
+        pixels.insert(pixels.end(), line, line + size_t(rgb.width()) * 3);
+    }
+    HPDF_Image image = HPDF_LoadRawImageFromMem(m_doc, pixels.data(), HPDF_UINT(rgb.width()), HPDF_UINT(rgb.height()),
+                                                HPDF_CS_DEVICE_RGB, 8);
+    check("LoadRawImageFromMem");
+
+    // libharu names a page's images itself ("X1", ...) unless the image is already listed in the page's
+    // resources; listing it first under our name makes the drawing use that name.
+    auto attr = static_cast<HPDF_PageAttr>(m_page->attr);
+    if (!attr->xobjects) {
+        HPDF_Dict resources = static_cast<HPDF_Dict>(HPDF_Page_GetInheritableItem(m_page, "Resources", HPDF_OCLASS_DICT));
+        HPDF_Dict xobjects = resources ? HPDF_Dict_New(m_page->mmgr) : nullptr;
+        if (!xobjects || HPDF_Dict_Add(resources, "XObject", xobjects) != HPDF_OK)
+            throw EBSPdfError(QStringLiteral("The PDF writer could not list the picture %1.").arg(QLatin1String(name)));
+        attr->xobjects = xobjects;
+    }
+    HPDF_Dict_Add(attr->xobjects, name.constData(), image);
+    check("AddImage");
+
+    const HPDF_REAL height = HPDF_Page_GetHeight(m_page);
+    const int bottom = rect.top() + rect.height();
+    HPDF_Page_DrawImage(m_page, image, HPDF_REAL(rect.left()), height - HPDF_REAL(bottom), HPDF_REAL(rect.width()),
+                        HPDF_REAL(rect.height()));
+    check("DrawImage");
+}
+
+void TBSPdf::Save()
+{
+    if (!m_doc)
+        return;
+    if (m_outputFile.isEmpty())
+        throw EBSPdfError(QStringLiteral("No file name was given for the PDF file."));
+    HPDF_SaveToStream(m_doc);
+    check("SaveToStream");
+    QByteArray bytes(qsizetype(HPDF_GetStreamSize(m_doc)), Qt::Uninitialized);
+    HPDF_UINT32 size = HPDF_UINT32(bytes.size());
+    HPDF_ReadFromStream(m_doc, reinterpret_cast<HPDF_BYTE *>(bytes.data()), &size);
+    // Reading to the end of the stream reports "end of stream"; that is no error here.
+    m_errorNo = 0;
+    HPDF_ResetError(m_doc);
+    bytes.truncate(qsizetype(size));
+
+    QSaveFile file(m_outputFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        throw EBSPdfError(
+            QStringLiteral("The PDF file %1 could not be written: %2").arg(m_outputFile, file.errorString()));
+    }
+    freeDocument();
+}
+
+void TBSPdf::Discard()
+{
+    freeDocument();
+}
+
+void TBSPdf::SetCreator(const QString &text)
+{
+    m_creator = text;
+    writeInfo();
+}
+
+void TBSPdf::SetAuthor(const QString &text)
+{
+    m_author = text;
+    writeInfo();
+}
+
+void TBSPdf::freeDocument()
+{
+    if (m_doc)
+        HPDF_Free(m_doc);
+    m_doc = nullptr;
+    m_page = nullptr;
+    m_pageCount = 0;
+    m_errorNo = 0;
+    m_detailNo = 0;
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QDateTime>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QtGlobal>
+
+#include <stdexcept>
+
+// libharu's handles, declared as hpdf.h does.
+struct _HPDF_Doc_Rec;
+struct _HPDF_Dict_Rec;
+
+// A failure of the PDF writer or of saving its file; the message says what failed.
+class EBSPdfError : public std::runtime_error
+{
+public:
+    explicit EBSPdfError(const QString &message);
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// Writes the pages of a PDF report run through libharu.
+//
+// Coordinates are points (1/72 inch) from the top left corner of the page. Texts are written in the
+// standard Helvetica family (regular, bold, oblique, bold oblique) with the Windows-1252 code page, so
+// German and French letters come out as typed; a character outside that code page is written as "?".
+// Content streams are Flate compressed; pictures become image objects named BSImage0, BSImage1, ...
+//
+// A document starts with the first NewPage. Save writes it to the output file through a temporary file
+// in the same folder, which then replaces the target, so a failed save never leaves a half-written file
+// and never destroys an existing one. Errors of the PDF library or of saving are thrown as EBSPdfError.
+class TBSPdf
+{
+public:
+    TBSPdf();
+    ~TBSPdf();
+    TBSPdf(const TBSPdf &) = delete;
+    TBSPdf &operator=(const TBSPdf &) = delete;
+
+    // Size of the following pages, whole points.
+    void SetPageWidth(int points);
+    void SetPageHeight(int points);
+    // Starts the document with its first page, or adds a page.
+    void NewPage();
+    // Whether a document has been started (and not yet saved or discarded).
+    bool HasDocument() const { return m_doc != nullptr; }
+    int PageCount() const { return m_pageCount; }
+
+    // The name is kept but not used: the file always uses its own font family.
+    void SetFontName(const QString &name) { m_fontName = name; }
+    QString FontName() const { return m_fontName; }
+    void SetFontSize(int points);
+    int FontSize() const { return m_fontSize; }
+    // Bits: 1 bold, 2 italic, 4 underline.
+    void SetFontStyle(int bits);
+    int FontStyle() const { return m_fontStyle; }
+    // From the top of a text line to its baseline: Round(FontSize * 905 / 1000) points.
+    int Ascent() const { return m_ascent; }
+
+    // Width of a text in the current font, rounded to whole points; 0 before the first page.
+    int TextWidth(const QString &text);
+    // Alignment 0: the text starts at x; 1: it ends at x; 2: it is centred on x. y is the top of the line.
+    void TextOut(int x, int y, int alignment, const QString &text);
+    void Line(int x1, int y1, int width, int y2, int x2);
+    // Draws the picture into the rectangle (right and bottom as left + width, top + height).
+    void DrawImage(const QRect &rect, const QImage &picture);
+    int ImageCount() const { return m_imageCount; }
+
+    void SetOutputFile(const QString &fileName) { m_outputFile = fileName; }
+    QString OutputFile() const { return m_outputFile; }
+    // Writes the document to the output file and ends it; does nothing before the first page.
+    void Save();
+    // Ends the document without writing anything.
+    void Discard();
+
+    void SetCreator(const QString &text);
+    void SetAuthor(const QString &text);
+    QString Creator() const { return m_creator; }
+    QString Author() const { return m_author; }
+    QString Subject() const { return m_subject; }
+
+    // The creation date written into the next document; the current time unless set.
+    void SetCreationTime(const QDateTime &time)
+    {
+        m_creationTime = time;
+        m_fixedCreationTime = true;
+    }
+
+    // Called by libharu's error handler: only records the error.
+    void recordError(unsigned long errorNo, unsigned long detailNo);
+
+private:
+    void check(const char *operation);
+    void applyFont();
+    void writeInfo();
+    void addPage();
+    void freeDocument();
+
+    _HPDF_Doc_Rec *m_doc = nullptr;
+    _HPDF_Dict_Rec *m_page = nullptr;
+    int m_pageCount = 0;
+    int m_pageWidth = 595;
+    int m_pageHeight = 842;
+    QString m_fontName = QStringLiteral("Arial");
+    int m_fontSize = 10;
+    int m_fontStyle = 0;
+    int m_ascent = 9;
+    int m_imageCount = 0;
+    QString m_outputFile;
+    QString m_creator;
+    QString m_author;
+    QString m_subject;
+    QDateTime m_creationTime;
+    bool m_fixedCreationTime = false;
+    unsigned long m_errorNo = 0;
+    unsigned long m_detailNo = 0;
+};

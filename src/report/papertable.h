@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// One row of the paper table: the printer's paper size code, the name shown to the user, and the long
+// and the short side in tenths of a millimetre.
+struct TPaper {
+    qint32 Code;
+    const char *Name;
+    qint32 Length;
+    qint32 Width;
+};
+
+inline constexpr int PaperCount = 13;
+// Row 0 stands for an unknown paper and is measured like A4.
+extern const TPaper PaperTable[PaperCount];
+
+// The row of a paper size code: the highest index from 12 down to 1 with that code, else 0.
+int PaperIndexOfCode(qint32 code);
+// The row's paper, row 0 for an index outside the table.
+const TPaper &PaperAt(int index);
+QString PaperName(int index);

@@ -1,0 +1,301 @@
+#include "report/bspdf.h"
+
+#include "frame/programpaths.h"
+
+#include "pdftools.h"
+#include "qstringprint.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PdfTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    QString path(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
+
+    // A4 portrait as the report computes it: Round(2100 * 72 / 254) by Round(2970 * 72 / 254) points.
+    static void a4(TBSPdf &pdf)
+    {
+        pdf.SetPageWidth(595);
+        pdf.SetPageHeight(842);
+    }
+
+    static QByteArray readBytes(const QString &file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Word boxes of pdftotext -bbox: word -> (xMin, yMin, xMax, yMax) from the top left.
+    QMap<QString, QRectF> wordBoxes(const QString &file)
+    {
+        QMap<QString, QRectF> boxes;
+        const QString html = pdfText(file, {QStringLiteral("-bbox")});
+        static const QRegularExpression word(QStringLiteral(
+            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        for (auto it = word.globalMatch(html); it.hasNext();) {
+            const auto m = it.next();
+            boxes.insert(m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                               QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())));
+        }
+        return boxes;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(PdfTest, PagesTextsAndInformationEntries)
+{
+    const QString file = path(QStringLiteral("out.pdf"));
+    TBSPdf pdf;
+    a4(pdf);
+    pdf.SetOutputFile(file);
+    pdf.SetCreator(QStringLiteral("Tarvo Mirevo 2006.0.0.16"));
+    pdf.SetAuthor(QStringLiteral("Jürgen Kämpfer"));
+    pdf.NewPage();
+    pdf.SetFontSize(12);
+    pdf.TextOut(50, 50, 0, QStringLiteral("Zürich Rücken"));
+    pdf.TextOut(50, 80, 0, QStringLiteral("été à Genève"));
+    pdf.TextOut(50, 110, 0, QStringLiteral("Greek Ω sign"));
+    pdf.NewPage();
+    pdf.SetFontStyle(3);
+    pdf.TextOut(50, 50, 0, QStringLiteral("Seite zwei"));
+    EXPECT_EQ(pdf.PageCount(), 2);
+    pdf.Save();
+    EXPECT_FALSE(pdf.HasDocument());
+
+    const QString info = pdfInfo(file);
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info;
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595 x 842 pts \\(A4\\)")))) << info;
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Producer:\\s+Quelvar PDF Library\\n")))) << info;
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Creator:\\s+Tarvo Mirevo 2006.0.0.16\\n")))) << info;
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Author:\\s+Jürgen Kämpfer\\n")))) << info;
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("CreationDate:\\s+\\S")))) << info;
+    // The subject entry is there and empty.
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Subject:[ \\t]*\\n")))) << info;
+
+    const QString text = pdfText(file);
+    EXPECT_TRUE(text.contains(QStringLiteral("Zürich Rücken"))) << text;
+    EXPECT_TRUE(text.contains(QStringLiteral("été à Genève"))) << text;
+    EXPECT_TRUE(text.contains(QStringLiteral("Greek ? sign"))) << text;
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite zwei"))) << text;
+
+    // Flate-compressed content streams and the standard fonts.
+    const QByteArray bytes = readBytes(file);
+    EXPECT_TRUE(bytes.contains("/FlateDecode"));
+    EXPECT_TRUE(bytes.contains("/BaseFont /Helvetica\n") || bytes.contains("/BaseFont /Helvetica\r"));
+    EXPECT_TRUE(bytes.contains("/Helvetica-BoldOblique"));
+    EXPECT_TRUE(bytes.contains("/WinAnsiEncoding"));
+}
+
+TEST_F(PdfTest, AscentAndUnderlineFollowTheFontSize)
+{
+    TBSPdf pdf;
+    pdf.SetFontSize(9);
+    EXPECT_EQ(pdf.Ascent(), 8);
+    pdf.SetFontSize(10);
+    EXPECT_EQ(pdf.Ascent(), 9);
+    pdf.SetFontSize(12);
+    EXPECT_EQ(pdf.Ascent(), 11);
+}
+
+TEST_F(PdfTest, AlignmentsPlaceTheTextAtX)
+{
+    const QString file = path(QStringLiteral("align.pdf"));
+    TBSPdf pdf;
+    a4(pdf);
+    pdf.SetOutputFile(file);
+    pdf.NewPage();
+    pdf.SetFontSize(10);
+    const int width = pdf.TextWidth(QStringLiteral("Right"));
+    EXPECT_GT(width, 15);
+    EXPECT_LT(width, 35);
+    pdf.TextOut(100, 100, 0, QStringLiteral("Left"));
+    pdf.TextOut(300, 200, 1, QStringLiteral("Right"));
+    pdf.TextOut(400, 300, 2, QStringLiteral("Centre"));
+    pdf.Save();
+
+    const auto boxes = wordBoxes(file);
+    ASSERT_EQ(boxes.size(), 3) << pdfText(file, {QStringLiteral("-bbox")});
+    EXPECT_NEAR(boxes.value(QStringLiteral("Left")).left(), 100, 1.0);
+    EXPECT_NEAR(boxes.value(QStringLiteral("Right")).right(), 300, 1.5);
+    EXPECT_NEAR(boxes.value(QStringLiteral("Centre")).center().x(), 400, 1.5);
+    // The baseline lies Ascent below y; the box's bottom includes the descent.
+    EXPECT_NEAR(boxes.value(QStringLiteral("Left")).top(), 100, 2.0);
+    EXPECT_NEAR(boxes.value(QStringLiteral("Right")).top(), 200, 2.0);
+}
+
+TEST_F(PdfTest, UnderlineAndLinesAreDrawnWhereTold)
+{
+    const QString file = path(QStringLiteral("lines.pdf"));
+    TBSPdf pdf;
+    a4(pdf);
+    pdf.SetOutputFile(file);
+    pdf.NewPage();
+    pdf.SetFontSize(20);
+    pdf.SetFontStyle(4);
+    pdf.TextOut(100, 100, 0, QStringLiteral("Under"));
+    const int width = pdf.TextWidth(QStringLiteral("Under"));
+    pdf.SetFontStyle(0);
+    pdf.Line(50, 400, 2, 400, 500);
+    pdf.Save();
+
+    // Render at 72 dots per inch: one pixel per point.
+    const QString prefix = path(QStringLiteral("lines"));
+    runPoppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                            QStringLiteral("-singlefile"), file, prefix});
+    QImage page(prefix + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    auto dark = [&page](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+    // Underline 20 * 1.117 = 22 points below the text's top, across the text's width.
+    const int underlineY = 100 + 22;
+    int darkRow = -1;
+    for (int y = underlineY - 1; y <= underlineY + 1; ++y) {
+        if (dark(100 + width / 2, y) && dark(100 + 2, y) && dark(100 + width - 2, y))
+            darkRow = y;
+    }
+    EXPECT_NE(darkRow, -1);
+    EXPECT_FALSE(dark(100 + width + 4, underlineY));
+    // The separator line 2 points wide at 400 from the top, from 50 to 500.
+    EXPECT_TRUE(dark(60, 400) || dark(60, 399));
+    EXPECT_TRUE(dark(490, 400) || dark(490, 399));
+    EXPECT_FALSE(dark(510, 400));
+    EXPECT_FALSE(dark(60, 405));
+}
+
+TEST_F(PdfTest, PicturesAreNamedInOrder)
+{
+    const QString file = path(QStringLiteral("pictures.pdf"));
+    TBSPdf pdf;
+    a4(pdf);
+    pdf.SetOutputFile(file);
+    pdf.NewPage();
+    QImage red(8, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QImage clear(5, 5, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    pdf.DrawImage(QRect(10, 10, 80, 40), red);
+    pdf.DrawImage(QRect(100, 10, 50, 50), clear);
+    pdf.DrawImage(QRect(200, 10, 16, 8), red);
+    EXPECT_EQ(pdf.ImageCount(), 3);
+    pdf.Save();
+
+    const QByteArray bytes = readBytes(file);
+    for (const char *name : {"/BSImage0", "/BSImage1", "/BSImage2"})
+        EXPECT_TRUE(bytes.contains(name)) << name;
+    EXPECT_FALSE(bytes.contains("/BSImage3"));
+    EXPECT_FALSE(bytes.contains("/X1 "));
+    const QString list = runPoppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
+    EXPECT_EQ(list.count(QRegularExpression(QStringLiteral("\\n\\s+1\\s+\\d+\\s+image\\s"))), 3) << list;
+    EXPECT_TRUE(list.contains(QRegularExpression(QStringLiteral("\\s8\\s+4\\s+rgb")))) << list;
+
+    // The first picture fills its rectangle: 80 x 40 points from (10, 10).
+    const QString prefix = path(QStringLiteral("pictures"));
+    runPoppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                            QStringLiteral("-singlefile"), file, prefix});
+    const QImage page(prefix + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(QColor(page.pixel(50, 30)), QColor(Qt::red));
+    EXPECT_EQ(QColor(page.pixel(95, 30)), QColor(Qt::white));
+    EXPECT_EQ(QColor(page.pixel(50, 55)), QColor(Qt::white));
+    EXPECT_EQ(QColor(page.pixel(125, 35)), QColor(Qt::white)); // transparent drawn as white paper
+}
+
+TEST_F(PdfTest, NothingIsWrittenWithoutAPageOrAfterDiscard)
+{
+    const QString early = path(QStringLiteral("early.pdf"));
+    TBSPdf first;
+    first.SetOutputFile(early);
+    first.Save();
+    EXPECT_FALSE(QFileInfo::exists(early));
+
+    const QString discarded = path(QStringLiteral("discarded.pdf"));
+    TBSPdf second;
+    second.SetOutputFile(discarded);
+    second.NewPage();
+    second.TextOut(10, 10, 0, QStringLiteral("gone"));
+    second.Discard();
+    EXPECT_FALSE(second.HasDocument());
+    second.Save();
+    EXPECT_FALSE(QFileInfo::exists(discarded));
+    EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(PdfTest, FailedSaveLeavesTheExistingFileIntact)
+{
+    // A folder that cannot be written; the superuser writes anywhere, so it takes a folder of the proc
+    // file system and one of its files instead.
+    QString target;
+    const QString folder = path(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    target = folder + QStringLiteral("/report.pdf");
+    {
+        QFile existing(target);
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("%PDF-1.3 old contents");
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    if (IsFolderWritable(folder))
+        target = QStringLiteral("/proc/version");
+    const QByteArray before = readBytes(target);
+    ASSERT_FALSE(before.isEmpty());
+
+    TBSPdf pdf;
+    pdf.SetOutputFile(target);
+    pdf.NewPage();
+    pdf.TextOut(10, 10, 0, QStringLiteral("new"));
+    try {
+        pdf.Save();
+        FAIL() << "Save into a folder that cannot be written succeeded";
+    } catch (const EBSPdfError &error) {
+        EXPECT_TRUE(error.message().contains(target)) << error.message();
+    }
+    EXPECT_EQ(readBytes(target), before);
+    const QStringList left = QDir(QFileInfo(target).absolutePath()).entryList({QStringLiteral("*.pdf.*")}, QDir::Files);
+    EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char(' ')).toStdString();
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(PdfTest, SaveReplacesAnExistingFile)
+{
+    const QString file = path(QStringLiteral("again.pdf"));
+    {
+        QFile existing(file);
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("not a pdf");
+    }
+    TBSPdf pdf;
+    a4(pdf);
+    pdf.SetOutputFile(file);
+    pdf.NewPage();
+    pdf.TextOut(10, 10, 0, QStringLiteral("fresh"));
+    pdf.Save();
+    EXPECT_TRUE(pdfText(file).contains(QStringLiteral("fresh")));
+    // The adapter can start a new document after saving.
+    pdf.NewPage();
+    EXPECT_EQ(pdf.PageCount(), 1);
+    pdf.Discard();
+}
+
+TEST_F(PdfTest, DrawingWithoutAPageIsAnError)
+{
+    TBSPdf pdf;
+    EXPECT_EQ(pdf.TextWidth(QStringLiteral("abc")), 0);
+    EXPECT_THROW(pdf.TextOut(1, 1, 0, QStringLiteral("x")), EBSPdfError);
+    EXPECT_THROW(pdf.Line(0, 0, 1, 0, 10), EBSPdfError);
+    pdf.NewPage();
+    EXPECT_THROW(pdf.DrawImage(QRect(0, 0, 10, 10), QImage()), EBSPdfError);
+    TBSPdf unnamed;
+    unnamed.NewPage();
+    EXPECT_THROW(unnamed.Save(), EBSPdfError);
+}
+
+} // namespace

@@ -1,0 +1,271 @@
+// The runs of a report: the HTML page, the print language, status lines, cancelling and errors.
+#include "recordingprintjob.h"
+#include "reportfixture.h"
+#include "qstringprint.h"
+#include "testprintout.h"
+
+#include "report/htmlfile.h"
+#include "report/trvreport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+// A status that logs its lines and answers "cancelled" from the n-th query on (never with -1).
+class ScriptedStatus : public TTrvSilentStatus
+{
+public:
+    explicit ScriptedStatus(int cancelFromQuery = -1) : m_cancelFrom(cancelFromQuery) {}
+
+    void SetLine(int index, const QString &text) override
+    {
+        TTrvSilentStatus::SetLine(index, text);
+        if (index == 0)
+            lines.push_back(text);
+    }
+    bool Cancelled() override
+    {
+        ++queries;
+        return m_cancelFrom >= 0 && queries > m_cancelFrom;
+    }
+
+    std::vector<QString> lines;
+    int queries = 0;
+
+private:
+    int m_cancelFrom;
+};
+
+QString readText(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+class ReportRunsTest : public ReportFixture
+{
+protected:
+    void SetUp() override
+    {
+        ReportFixture::SetUp();
+        m_report = std::make_unique<TTrvReport>();
+        m_report->SetPrintJob(&m_job);
+        m_printout.attach(*m_report);
+    }
+
+    QString runHtml()
+    {
+        m_report->SetHtmlFileName(path(QStringLiteral("report.htm")));
+        TTrvSilentStatus status;
+        m_report->PrintToHtml(status);
+        return readText(m_report->HtmlFileName());
+    }
+
+    TRecordingPrintJob m_job;
+    TestPrintout m_printout;
+    std::unique_ptr<TTrvReport> m_report;
+};
+
+TEST_F(ReportRunsTest, HtmlHasNoPagesHeadsOrImagesAndEndsWithTheFootAsAThreeColumnTable)
+{
+    m_printout.lines = 150;
+    m_printout.columnTitle = true;
+    m_printout.headLeft = {QStringLiteral("Club results"), QStringLiteral("Second head")};
+    TTrvDocument &doc = m_report->Document();
+    doc.FootLeft = {QStringLiteral("Left foot"), QStringLiteral("Second left")};
+    doc.FootCenter = {QStringLiteral("Centre foot")};
+    doc.FootRight = {QStringLiteral("Right @PAGE@")};
+    doc.Images = {QStringLiteral("5;5;100;0;missing.bmp")};
+    bool brokeAPage = false;
+    m_report->OnOneExemplar = [&](TTrvReport &r) {
+        r.NewPage(1);
+        r.SetColumns(QStringLiteral("L500;R500"));
+        for (int i = 1; i <= 150; ++i) {
+            brokeAPage = r.NeedLines(10) || brokeAPage;
+            r.Cell(0, QStringLiteral("Line %1").arg(i), 0);
+            r.Cell(1, QString::number(i), 0);
+            r.NewLine(10);
+        }
+    };
+    const QString page = runHtml();
+
+    EXPECT_FALSE(brokeAPage);
+    EXPECT_TRUE(m_printout.named(QStringLiteral("PageHead")).empty());
+    EXPECT_TRUE(m_printout.named(QStringLiteral("EndPage")).empty());
+    EXPECT_TRUE(m_printout.named(QStringLiteral("StartPage")).empty());
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_FALSE(page.contains(QStringLiteral("Second head"))) << "head lines are not written";
+    EXPECT_FALSE(page.contains(QStringLiteral("Page 1")));
+    EXPECT_FALSE(page.contains(QStringLiteral("missing.bmp")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<title>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Club results"))) << "the first head line names the page";
+    EXPECT_EQ(page.count(QStringLiteral("Line 150")), 1);
+
+    // The foot: after the body, one three-column table, left, centred and right, one row per line.
+    const qsizetype body = page.indexOf(QStringLiteral("Line 150"));
+    const qsizetype left = page.indexOf(QStringLiteral("Left foot<br>Second left"));
+    const qsizetype centre = page.indexOf(QStringLiteral("<td align=center width=33%>Centre foot"));
+    const qsizetype right = page.indexOf(QStringLiteral("<td align=right width=33%>Right 1"));
+    EXPECT_GT(left, body) << page.toStdString();
+    EXPECT_GT(centre, left);
+    EXPECT_GT(right, centre);
+    EXPECT_EQ(page.count(QStringLiteral("<td align=center width=33%>")), 1);
+    EXPECT_LT(page.lastIndexOf(QStringLiteral("<hr")), left) << "a rule separates body and foot";
+}
+
+TEST_F(ReportRunsTest, HtmlPageOfAMultiPageReportPassesAnHtmlParser)
+{
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (xmllint.isEmpty())
+        GTEST_SKIP() << "xmllint is not installed";
+    m_printout.lines = 130;
+    m_printout.columnTitle = true;
+    m_report->Document().FootRight = {QStringLiteral("Page @PAGE@")};
+    m_printout.init = [](TTrvReport &r) {
+        r.Document().TitleLines = {QStringLiteral("Zürich & Genève <open>")};
+    };
+    (void)runHtml();
+
+    QProcess lint;
+    lint.start(xmllint, {QStringLiteral("--html"), QStringLiteral("--noout"), m_report->HtmlFileName()});
+    ASSERT_TRUE(lint.waitForFinished(30000));
+    EXPECT_EQ(lint.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(lint.readAllStandardError()), QString());
+    EXPECT_EQ(QString::fromUtf8(lint.readAllStandardOutput()), QString());
+}
+
+TEST_F(ReportRunsTest, StatusLinesNameThePageAndForPrinterRunsThePart)
+{
+    m_printout.lines = 60;
+    m_report->SetCopies(2);
+    ScriptedStatus status;
+    m_report->PrintToPrinter(status);
+
+    EXPECT_EQ(status.lines, (std::vector<QString>{
+                                QStringLiteral("Calculate"),
+                                QStringLiteral("Page 1, part 1 of 2"),
+                                QStringLiteral("Page 2, part 1 of 2"),
+                                QStringLiteral("Page 1, part 2 of 2"),
+                                QStringLiteral("Page 2, part 2 of 2"),
+                            }));
+
+    ScriptedStatus previewStatus;
+    m_report->SetHtmlFileName(path(QStringLiteral("folder/page.htm")));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("folder"))));
+    m_report->PrintToHtml(previewStatus);
+    ASSERT_FALSE(previewStatus.lines.empty());
+    EXPECT_EQ(previewStatus.lines.front(), QStringLiteral("Output as HTML file:  page.htm"));
+}
+
+TEST_F(ReportRunsTest, ThePrintLanguageIsUsedWhileComposingAndSwitchedBackAlsoAfterAnError)
+{
+    QFile german(path(QStringLiteral("mirevo.xde")));
+    ASSERT_TRUE(german.open(QIODevice::WriteOnly));
+    german.write("[G]\r\n" + QByteArray("x\r\n").repeated(54) + "55=Seite_\r\n");
+    german.close();
+    Language().SetPrintLanguage(1);
+    ASSERT_EQ(LanguageCodeOf(1), QStringLiteral("de"));
+
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails);
+        QString during;
+        m_report->OnOneExemplar = [&](TTrvReport &r) {
+            r.NewPage(1);
+            during = r.Document().HeadRight.value(0);
+            if (fails)
+                throw std::runtime_error("handler failed");
+        };
+        ScriptedStatus status;
+        if (fails)
+            EXPECT_THROW(m_report->PrintToPrinter(status), std::runtime_error);
+        else
+            m_report->PrintToPrinter(status);
+        EXPECT_EQ(during, QStringLiteral("Seite @PAGE@"));
+        EXPECT_EQ(status.lines.at(1), QStringLiteral("Seite 1"));
+        EXPECT_EQ(Language().GetText(QStringLiteral("G"), 55), QStringLiteral("Page "));
+    }
+}
+
+TEST_F(ReportRunsTest, AnErrorOfAHandlerEndsTheRunAbortsThePrintJobAndReachesTheCaller)
+{
+    m_printout.lines = 100;
+    int lines = 0;
+    m_report->OnStartPage = [&](TTrvReport &r) {
+        if (r.PageNo() == 2)
+            throw std::runtime_error("disk full");
+        ++lines;
+    };
+    TTrvSilentStatus status;
+    try {
+        m_report->PrintToPrinter(status);
+        FAIL() << "the error did not reach the caller";
+    } catch (const std::runtime_error &e) {
+        EXPECT_STREQ(e.what(), "disk full");
+    }
+    EXPECT_EQ(m_job.aborted, 1);
+    EXPECT_EQ(m_job.ended, 0);
+    EXPECT_FALSE(m_job.Printing());
+    EXPECT_EQ(m_report->StatusDlg(), nullptr);
+
+    // The report is ready for the next run.
+    m_report->OnStartPage = nullptr;
+    TRecordingPrintJob second;
+    m_report->SetPrintJob(&second);
+    m_report->PrintToPrinter(status);
+    EXPECT_EQ(second.ended, 1);
+    EXPECT_EQ(second.sheetCount(), 2);
+}
+
+TEST_F(ReportRunsTest, ACancelledPrinterRunAbortsItsJobBetweenPasses)
+{
+    m_printout.lines = 3;
+    m_report->SetCopies(3);
+    ScriptedStatus status(1); // the first query lets the first pass run, the second reports the cancel
+    m_report->PrintToPrinter(status);
+
+    EXPECT_EQ(m_printout.named(QStringLiteral("OneExemplar")).size(), 1u);
+    EXPECT_EQ(m_job.aborted, 1);
+    EXPECT_EQ(m_job.ended, 0);
+}
+
+TEST_F(ReportRunsTest, ACancelledHtmlRunStillWritesWhatWasComposed)
+{
+    m_printout.lines = 3;
+    m_report->SetHtmlFileName(path(QStringLiteral("cancelled.htm")));
+    ScriptedStatus status(1);
+    m_report->PrintToHtml(status);
+    EXPECT_TRUE(readText(m_report->HtmlFileName()).contains(QStringLiteral("Line 3")));
+}
+
+TEST_F(ReportRunsTest, AFailedHtmlSaveReachesTheCallerAndLeavesTheOldFile)
+{
+    m_printout.lines = 3;
+    const QString target = path(QStringLiteral("locked/report.htm"));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("locked"))));
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old page");
+    old.close();
+    QFile::setPermissions(path(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (QFileInfo(path(QStringLiteral("locked"))).isWritable())
+        GTEST_SKIP() << "running with rights that ignore folder permissions";
+
+    m_report->SetHtmlFileName(target);
+    TTrvSilentStatus status;
+    EXPECT_ANY_THROW(m_report->PrintToHtml(status));
+    QFile::setPermissions(path(QStringLiteral("locked")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(readText(target), QStringLiteral("old page"));
+}
+
+} // namespace
