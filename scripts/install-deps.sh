@@ -10,7 +10,7 @@ packages=(
   fonts-dejavu-core xvfb xauth
   libxml2-utils
   acl
-  poppler-utils
+  poppler-utils cups-client
 )
 
 missing=()

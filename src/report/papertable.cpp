@@ -34,3 +34,33 @@ QString PaperName(int index)
 {
     return QString::fromLatin1(PaperAt(index).Name);
 }
+
+qint32 PaperCodeOfPageSize(QPageSize::PageSizeId id)
+{
+    switch (id) {
+    case QPageSize::A3:
+        return 8;
+    case QPageSize::A4:
+        return 9;
+    case QPageSize::A5:
+        return 11;
+    case QPageSize::B4:
+        return 12;
+    case QPageSize::JisB5:
+        return 13;
+    case QPageSize::Letter:
+        return 1;
+    case QPageSize::Legal:
+        return 5;
+    case QPageSize::ExecutiveStandard:
+        return 7;
+    case QPageSize::AnsiC:
+        return 24;
+    case QPageSize::AnsiD:
+        return 25;
+    case QPageSize::AnsiE:
+        return 26;
+    default:
+        return -1;
+    }
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPageSize>
 #include <QString>
 #include <QtGlobal>
 
@@ -21,3 +22,7 @@ int PaperIndexOfCode(qint32 code);
 // The row's paper, row 0 for an index outside the table.
 const TPaper &PaperAt(int index);
 QString PaperName(int index);
+
+// The paper size code of a Qt page size: A3 8, A4 9, A5 11, B4 12, JIS B5 13, Letter 1, Legal 5,
+// Executive (7.25 x 10.5 in) 7, ANSI C, D and E sheets 24, 25 and 26; -1 for any other size.
+qint32 PaperCodeOfPageSize(QPageSize::PageSizeId id);

@@ -1,6 +1,8 @@
 #include "report/document.h"
 #include "report/papertable.h"
 
+#include <QSizeF>
+
 #include "frame/trvinifile.h"
 
 #include "qstringprint.h"
@@ -205,6 +207,31 @@ TEST(PaperTable, CodesGiveTheirRows)
     }
     EXPECT_EQ(PaperAt(13).Length, 2970);
     EXPECT_EQ(PaperAt(-1).Width, 2100);
+}
+
+TEST(PaperTable, QtPageSizesGiveTheirCodes)
+{
+    const struct {
+        QPageSize::PageSizeId id;
+        qint32 code;
+    } cases[] = {
+        {QPageSize::A3, 8},       {QPageSize::A4, 9},      {QPageSize::A5, 11},
+        {QPageSize::B4, 12},      {QPageSize::JisB5, 13},  {QPageSize::Letter, 1},
+        {QPageSize::Legal, 5},    {QPageSize::ExecutiveStandard, 7},
+        {QPageSize::AnsiC, 24},   {QPageSize::AnsiD, 25},  {QPageSize::AnsiE, 26},
+        {QPageSize::A6, -1},      {QPageSize::B5, -1},     {QPageSize::Executive, -1},
+        {QPageSize::Tabloid, -1}, {QPageSize::Custom, -1},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(PaperCodeOfPageSize(c.id), c.code) << QPageSize(c.id).name().toStdString();
+        // Every known code names a row whose sides match the page size to the millimetre.
+        if (c.code > 0) {
+            const TPaper &paper = PaperAt(PaperIndexOfCode(c.code));
+            const QSizeF mm = QPageSize(c.id).size(QPageSize::Millimeter);
+            EXPECT_NEAR(paper.Width / 10.0, mm.width(), 1.0) << paper.Name;
+            EXPECT_NEAR(paper.Length / 10.0, mm.height(), 1.0) << paper.Name;
+        }
+    }
 }
 
 TEST_F(DocumentTest, ReadPrinterTakesNameAndPaperOrNothing)

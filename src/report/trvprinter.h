@@ -1,0 +1,116 @@
+#pragma once
+
+#include "report/drawingsurface.h"
+#include "report/printerquery.h"
+
+#include <QPageLayout>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+class QPainter;
+class QPrinter;
+class QTemporaryDir;
+class TPainterSurface;
+
+// A failure of a printer or a print job; the message says what failed.
+class ETrvPrinterError : public std::runtime_error
+{
+public:
+    explicit ETrvPrinterError(const QString &message);
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// The printers of the system (CUPS, through Qt's print support) and the print job.
+//
+// No printer installed is a normal state: Printers() is empty, PrinterIndex() is -1 and DeviceName()
+// empty; only starting a job fails then.
+//
+// A job's pages are drawn into a PDF file in a private temporary folder, laid out as the printer's
+// default paper with its printable area; EndDoc hands that file to the printer's queue ("lp"), so
+// AbortDoc can discard a job completely: nothing reaches the printer. With an output file set, a job goes
+// to that PDF file instead, replacing the file only when the job is complete.
+class TTrvPrinter : public TPrinterQuery
+{
+public:
+    // Selects the system's default printer (none when there is no default).
+    TTrvPrinter();
+    ~TTrvPrinter() override;
+    TTrvPrinter(const TTrvPrinter &) = delete;
+    TTrvPrinter &operator=(const TTrvPrinter &) = delete;
+
+    // The names of the installed printers, asked anew each time.
+    QStringList Printers() const;
+    // The selected printer's index in Printers(), -1 when none is selected or it is gone.
+    int PrinterIndex() const;
+    // Selects the printer of the index; -1 selects the system's default printer.
+    void SetPrinterIndex(int index);
+    // The selected printer's name; empty when there is none.
+    QString DeviceName() const;
+
+    // TPrinterQuery
+    QString SelectedPrinterName() override { return DeviceName(); }
+    // The paper size code of the printer's default paper; -1 for an unknown printer or paper.
+    qint32 DefaultPaperCode(const QString &printerName) override;
+
+    // The paper and margins chosen for the selected printer in its properties dialog; without a choice
+    // jobs use the printer's default paper. Selecting another printer drops the choice.
+    void SetPageLayout(const QPageLayout &layout);
+    std::optional<QPageLayout> ChosenPageLayout() const { return m_chosenLayout; }
+    // The layout a job gets, in the current orientation: the chosen one, else the selected printer's
+    // default (A4 with 5 mm margins without a printer or for an output file).
+    QPageLayout JobPageLayout() const;
+
+    // Set before a job begins.
+    void SetLandscape(bool landscape) { m_landscape = landscape; }
+    bool Landscape() const { return m_landscape; }
+    // Whether the printer makes copies itself (a CUPS queue always does).
+    bool CanCopy() const;
+    void SetCopies(int copies) { m_copies = copies < 1 ? 1 : copies; }
+    int Copies() const { return m_copies; }
+    void SetTitle(const QString &title) { m_title = title; }
+    QString Title() const { return m_title; }
+
+    // Writes jobs to a PDF file instead of a printer; empty prints again.
+    void SetOutputFileName(const QString &fileName) { m_outputFileName = fileName; }
+    QString OutputFileName() const { return m_outputFileName; }
+
+    void BeginDoc();
+    void NewPage();
+    // Ends the job and hands it to the printer.
+    void EndDoc();
+    // Ends the job and discards it.
+    void AbortDoc();
+    bool Printing() const;
+    int PageNumber() const { return m_pageNumber; }
+    // The canvas of the current page; only while a job runs.
+    TDrawingSurface &Canvas();
+
+private:
+    void submit(const QString &pdfFile);
+    void deliver(const QString &pdfFile);
+    void finishJob();
+
+    QString m_printerName;
+    std::optional<QPageLayout> m_chosenLayout;
+    bool m_landscape = false;
+    int m_copies = 1;
+    QString m_title;
+    QString m_outputFileName;
+    int m_pageNumber = 0;
+    std::unique_ptr<QTemporaryDir> m_spool;
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPainter> m_painter;
+    std::unique_ptr<TPainterSurface> m_surface;
+};
+
+// The process-wide printer services, created on first use.
+TTrvPrinter &Printer();
+// Lets report documents read their printer from the process-wide services.
+void InstallPrinterServices();
