@@ -7,7 +7,7 @@
 #include "report/document.h"
 
 #include "base/converterror.h"
-#include "frame/trvinifile.h"
+#include "settings/trvinifile.h"
 
 #include <array>
 #include <utility>

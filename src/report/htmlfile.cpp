@@ -1,8 +1,8 @@
 #include "report/htmlfile.h"
 
-#include "frame/bssystem.h"
-#include "frame/textfile.h"
-#include "frame/versioninfo.h"
+#include "config/bssystem.h"
+#include "settings/textfile.h"
+#include "config/versioninfo.h"
 #include "report/coldivlist.h"
 #include "report/htmllayout.h"
 #include "report/htmlpage.h"

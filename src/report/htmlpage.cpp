@@ -1,7 +1,7 @@
 #include "report/htmlpage.h"
 
 #include "base/stringlist.h"
-#include "frame/textfile.h"
+#include "settings/textfile.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 // The four runs of a report and the foot of an HTML page.
 #include "report/trvreport.h"
 
-#include "frame/versioninfo.h"
+#include "config/versioninfo.h"
 #include "i18n/bsformat.h"
 #include "i18n/language.h"
 #include "report/document.h"

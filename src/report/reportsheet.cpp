@@ -2,7 +2,7 @@
 // drawn on a canvas.
 #include "report/trvreport.h"
 
-#include "frame/programpaths.h"
+#include "settings/programpaths.h"
 #include "report/document.h"
 #include "report/muldiv.h"
 #include "report/printjob.h"

@@ -1,6 +1,6 @@
 #include "report/bspdf.h"
 
-#include "frame/programpaths.h"
+#include "settings/programpaths.h"
 
 #include "pdftools.h"
 #include "qstringprint.h"

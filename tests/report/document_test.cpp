@@ -3,7 +3,7 @@
 
 #include <QSizeF>
 
-#include "frame/trvinifile.h"
+#include "settings/trvinifile.h"
 
 #include "qstringprint.h"
 #include "reportfixture.h"

@@ -1,6 +1,6 @@
 #include "report/document.h"
 
-#include "frame/trvinifile.h"
+#include "settings/trvinifile.h"
 
 #include "qstringprint.h"
 #include "reportfixture.h"

@@ -1,7 +1,7 @@
 #include "report/htmlfile.h"
 #include "report/htmlpage.h"
 
-#include "frame/textfile.h"
+#include "settings/textfile.h"
 
 #include "../fulldisk.h"
 #include "qstringprint.h"

@@ -4,7 +4,7 @@
 #include "report/document.h"
 #include "report/htmllayout.h"
 
-#include "frame/trvinifile.h"
+#include "settings/trvinifile.h"
 
 #include <QString>
 #include <QStringList>

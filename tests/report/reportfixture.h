@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/programpaths.h"
-#include "frame/trvinifile.h"
+#include "settings/programpaths.h"
+#include "settings/trvinifile.h"
 #include "i18n/builtincatalogue.h"
 #include "i18n/language.h"
 #include "report/printerquery.h"

@@ -1,8 +1,8 @@
 #include "report/widgets/statusdlg.h"
 
-#include "frame/programpaths.h"
+#include "settings/programpaths.h"
 #include "frame/trvapplication.h"
-#include "frame/trvinifile.h"
+#include "settings/trvinifile.h"
 #include "i18n/builtincatalogue.h"
 #include "i18n/language.h"
 
