@@ -74,7 +74,8 @@ TEST_F(KeyedCatalogue, LooksUpKeysOfTheEnglishData)
     EXPECT_EQ(BSText(QStringLiteral("#BSSwLanguage.GenderCodes"), 1), QStringLiteral("M"));
     EXPECT_EQ(BSText(QStringLiteral("#BSSwLanguage.GenderCodes"), 4), QString());
     EXPECT_EQ(BSText(QStringLiteral("#BSSwLanguage.CourseNames"), -1),
-              QStringLiteral("All;Long Course (50m);Short Course (25m)"));
+              QStringLiteral("All;Long Course (50m);Short Course (25m);Short Course Yards (25y);Short Course (33m);"
+                             "Short Course (16m)"));
     EXPECT_EQ(BSText(QStringLiteral("#BS.FromDate")), QStringLiteral("from"));
     EXPECT_EQ(BSText(QStringLiteral("#BS.ReTime")), QStringLiteral("Remainder time:"));
     EXPECT_EQ(BSText(QStringLiteral("#BS.ReTimeNot")), QStringLiteral("Remainder time: -"));
