@@ -15,12 +15,14 @@ namespace {
 const QString LineEnd = QStringLiteral("\r\n");
 const QString Break = QStringLiteral("<br>");
 
-int trailingBreaks(const QString &text)
+// How many "<br>" end the text.
+int trailingBreaks(QStringView text)
 {
     int count = 0;
-    for (qsizetype end = text.size(); end >= Break.size() && QStringView(text).sliced(end - Break.size(), Break.size()) == Break;
-         end -= Break.size())
+    while (text.endsWith(Break)) {
+        text.chop(Break.size());
         ++count;
+    }
     return count;
 }
 

@@ -7,6 +7,7 @@
 #include "report/document.h"
 #include "report/htmlfile.h"
 #include "report/printjob.h"
+#include "report/reportrun_p.h"
 
 #include <QFileInfo>
 
@@ -19,34 +20,13 @@ QString numberedText(int number)
 
 } // namespace
 
-// Holds the run's target and status object, and clears everything that is valid during a run only when
-// the run ends, also when it fails.
-struct TTrvReport::RunScope {
-    RunScope(TTrvReport &report, ITrvReportStatus &status, TOutputTarget target)
-        : report(report)
-    {
-        report.m_status = &status;
-        report.m_target = target;
-    }
-    ~RunScope()
-    {
-        report.closePicture();
-        report.m_canvas = nullptr;
-        report.m_html = nullptr;
-        report.m_pdf = nullptr;
-        report.m_status = nullptr;
-        report.m_pageOpen = false;
-    }
-    TTrvReport &report;
-};
-
 void TTrvReport::PrintToPrinter(ITrvReportStatus &status)
 {
     RunScope run(*this, status, otPrinter);
     setStatusLine(0, numberedText(97));
     m_document->SaveSettings();
     ITrvPrintJob &job = printJob();
-    job.SetTitle(TBSVersionInfo::Build().ProductTitle() + QStringLiteral(" - ") + m_ownerCaption);
+    job.SetTitle(TBSVersionInfo::Build().ProductTitle() + QStringLiteral(" - ") + OwnerCaption());
     if (job.CanCopy())
         job.SetCopies(m_copies);
     try {
@@ -63,14 +43,6 @@ void TTrvReport::PrintToPrinter(ITrvReportStatus &status)
         else
             job.EndDoc();
     }
-}
-
-void TTrvReport::PrintToPreview(ITrvReportStatus &status)
-{
-    RunScope run(*this, status, otPreview);
-    setStatusLine(0, numberedText(97));
-    m_previewPages.Clear();
-    compose();
 }
 
 void TTrvReport::PrintToHtml(ITrvReportStatus &status)

@@ -6,6 +6,7 @@
 #include "report/document.h"
 #include "report/muldiv.h"
 #include "report/printjob.h"
+#include "report/reportpicture.h"
 
 #include <QDir>
 #include <QImage>
@@ -48,14 +49,6 @@ void TTrvReport::openSheet()
     drawPageImages();
 }
 
-void TTrvReport::closePicture()
-{
-    if (m_canvas == m_pictureCanvas.get())
-        m_canvas = nullptr;
-    // Ending the picture's canvas completes the picture.
-    m_pictureCanvas.reset();
-}
-
 void TTrvReport::drawPageImages()
 {
     for (const QString &line : m_document->Images) {
@@ -64,10 +57,9 @@ void TTrvReport::drawPageImages()
             continue;
         // Relative names are relative to the program's folder.
         const QString file = QDir(ProgramPaths().programFolder()).absoluteFilePath(image.FileName);
-        const bool gif = image.FileName.right(3).compare(QStringLiteral("GIF"), Qt::CaseInsensitive) == 0;
         try {
-            QImage picture;
-            if (!picture.load(file, gif ? "GIF" : "BMP"))
+            const QImage picture = LoadPagePicture(file);
+            if (picture.isNull())
                 continue;
             DrawImage(image.X * 10, image.Y * 10, picture, image.Alignment, image.Scale);
         } catch (const std::exception &) {

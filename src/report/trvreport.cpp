@@ -6,9 +6,12 @@
 #include "report/muldiv.h"
 #include "report/document.h"
 #include "report/htmlfile.h"
+#include "report/picturecanvas.h"
 #include "report/printjob.h"
 
 #include <QLocale>
+
+#include <stdexcept>
 
 namespace {
 
@@ -35,6 +38,13 @@ void TTrvReport::Loaded()
 QString TTrvReport::IniVarSection() const
 {
     return m_iniVarSection.isEmpty() ? m_document->Name : m_iniVarSection;
+}
+
+QString TTrvReport::OwnerCaption() const
+{
+    if (!m_ownerCaption.isEmpty() || !parent())
+        return m_ownerCaption;
+    return parent()->property("windowTitle").toString();
 }
 
 void TTrvReport::SetCopies(int copies)
@@ -332,6 +342,14 @@ int TTrvReport::FontPercent() const
 QDateTime TTrvReport::now() const
 {
     return m_clock ? m_clock() : QDateTime::currentDateTime();
+}
+
+ITrvPrintJob &TTrvReport::printJob()
+{
+    ITrvPrintJob *job = m_printJob ? m_printJob : DefaultPrintJob();
+    if (!job)
+        throw std::runtime_error(numberedText(65).toStdString()); // "No printer installed !"
+    return *job;
 }
 
 void TTrvReport::setStatusLine(int line, const QString &text)

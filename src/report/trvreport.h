@@ -18,6 +18,7 @@
 class THtmlFile;
 class TBSPdf;
 class ITrvPrintJob;
+class TPictureCanvas;
 
 // Where a run sends its pages.
 enum TOutputTarget { otPrinter = 0, otPreview = 1, otHtml = 2, otPdf = 5 };
@@ -77,12 +78,14 @@ public:
     TPreviewList &PreviewPages() { return m_previewPages; }
     const TPreviewList &PreviewPages() const { return m_previewPages; }
 
-    // The printer a printer run prints on; without one, the system's selected printer. Not owned.
+    // The printer a printer run prints on; without one, DefaultPrintJob(). Not owned.
     void SetPrintJob(ITrvPrintJob *job) { m_printJob = job; }
     // The clock that gives the run's start time and the date of "@DATE@"; the current time when unset.
     void SetClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
-    // The caption of the form that owns the report, part of the print job's title.
+    // The caption of the form that owns the report, part of the print job's title: the owner's
+    // "windowTitle" unless set here.
     void SetOwnerCaption(const QString &caption) { m_ownerCaption = caption; }
+    QString OwnerCaption() const;
 
     // --- Runs: each takes the status object of the running output and composes once ---
     void PrintToPrinter(ITrvReportStatus &status);
@@ -171,7 +174,6 @@ private:
     QString m_pdfFileName;
     TPreviewList m_previewPages;
     ITrvPrintJob *m_printJob = nullptr;
-    std::unique_ptr<ITrvPrintJob> m_systemPrinter;
     std::function<QDateTime()> m_clock;
     QString m_ownerCaption;
 
@@ -196,5 +198,5 @@ private:
     TDrawingSurface *m_canvas = nullptr;
     THtmlFile *m_html = nullptr;
     TBSPdf *m_pdf = nullptr;
-    std::unique_ptr<TDrawingSurface> m_pictureCanvas;
+    std::unique_ptr<TPictureCanvas> m_pictureCanvas;
 };

@@ -273,7 +273,8 @@ TEST(HtmlFile, FontStepMarksCellTextsAndEveryElementIsClosed)
     html.AddCell(1, QStringLiteral("e"), tsBold);
     html.CloseTable();
     EXPECT_EQ(html.Lines().at(2),
-              QStringLiteral("<td width=50%><em class=f7>ab<br><em class=f10>c</em></em></td><td width=50%><br>d</td>"));
+              QStringLiteral("<td width=50%><em class=f7>ab<br><em class=f10>c</em></em></td>"
+                             "<td width=50%><br>d</td>"));
     EXPECT_EQ(html.Lines().at(5), QStringLiteral("<td></td><td><em class=f7><b>e</b></em></td>"));
 }
 

@@ -115,7 +115,8 @@ TEST(HtmlStyleBlock, RulesInTheirOrderWithTheFont)
     EXPECT_EQ(lines.at(1),
               QStringLiteral("BODY,TABLE,TD {font-family: Verdana, helvetica; font-style:normal; font-size: 10pt;}"));
     EXPECT_EQ(lines.at(2), QStringLiteral(".f3 {font-family: Verdana, helvetica; font-style:normal; font-size: 7pt;}"));
-    EXPECT_EQ(lines.at(13), QStringLiteral(".f14 {font-family: Verdana, helvetica; font-style:normal; font-size: 14pt;}"));
+    EXPECT_EQ(lines.at(13),
+              QStringLiteral(".f14 {font-family: Verdana, helvetica; font-style:normal; font-size: 14pt;}"));
     EXPECT_EQ(lines.at(14), QStringLiteral("--></STYLE>"));
 }
 
@@ -138,7 +139,8 @@ TEST(HtmlPage, BuiltInTemplateWrapsTheBody)
 
     const QString head = QStringLiteral("<html><head>") + HtmlUtf8Declaration() + CrLf
                          + QStringLiteral("<!-- created with Tarvo Software MIREVO 2006-->") + CrLf
-                         + QStringLiteral("<!-- author is coach-->") + CrLf + HtmlStyleBlock(10, QStringLiteral("Arial"), -1)
+                         + QStringLiteral("<!-- author is coach-->") + CrLf
+                         + HtmlStyleBlock(10, QStringLiteral("Arial"), -1)
                          + QStringLiteral("<title>");
     const QStringList expected{
         QStringLiteral("<!doctype html public \"-//W3C//DTD HTML 4.0 Transitional//EN\">"),
@@ -305,13 +307,19 @@ TEST(HtmlPage, FailedSaveKeepsTheFileThatWasThere)
 TEST(HtmlPage, UnreadableTemplateIsAnError)
 {
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("locked.htt"));
+    QString file = dir.filePath(QStringLiteral("locked.htt"));
     writeBytes(file, "<html>");
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
     QFile::setPermissions(file, QFileDevice::WriteOwner);
+    // Root reads every file; this one exists but answers every read with an error.
+    if (::geteuid() == 0)
+        file = QStringLiteral("/proc/self/mem");
     THtmlFile html = pageWriter(-1, file);
-    EXPECT_THROW(html.Finish(), ETextFileError);
+    try {
+        html.Finish();
+        FAIL() << "no error";
+    } catch (const ETextFileError &e) {
+        EXPECT_TRUE(e.message().contains(file)) << e.message();
+    }
 }
 
 TEST(HtmlPage, CommentsCannotBeEndedByTheirTexts)
@@ -353,7 +361,8 @@ TEST(HtmlPage, ReportPagePassesAnHtmlParser)
         for (int n = 0; n < 40; ++n) {
             html.AddCell(0, QString::number(1000 - n), 0);
             for (int i = 1; i <= 18; ++i)
-                html.AddCell(-1, n % 3 ? QStringLiteral("1:0%1.%2").arg(i % 10).arg(n % 100) : QStringLiteral("---"), 0);
+                html.AddCell(-1, n % 3 ? QStringLiteral("1:0%1.%2").arg(i % 10).arg(n % 100) : QStringLiteral("---"),
+                             0);
             html.AddCell(-1, QStringLiteral("Zürich  & Genève"), 0);
             html.LineBreak();
             if (n % 5 == 4)

@@ -30,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CellTextCase{"Zürich  Ost", 0, "Z&uuml;rich&nbsp;&nbsp;Ost"},
         CellTextCase{"äëïöüÄÖÜ", 0, "&auml;&euml;&iuml;&ouml;&uuml;&Auml;&Ouml;&Uuml;"},
-        CellTextCase{"áéíóúâêîôû", 0, "&aacute;&eacute;&iacute;&oacute;&uacute;&acirc;&ecirc;&icirc;&ocirc;&ucirc;"},
+        CellTextCase{"áéíóú", 0, "&aacute;&eacute;&iacute;&oacute;&uacute;"},
+        CellTextCase{"âêîôû", 0, "&acirc;&ecirc;&icirc;&ocirc;&ucirc;"},
         CellTextCase{"àèìòùç", 0, "&agrave;&egrave;&igrave;&ograve;&ugrave;&ccedil;"},
         // Letters outside the table stay as they are: the page is UTF-8.
         CellTextCase{"Straße Ñ ø €", 0, "Straße Ñ ø €"},

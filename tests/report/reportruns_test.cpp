@@ -4,6 +4,8 @@
 #include "qstringprint.h"
 #include "testprintout.h"
 
+#include "base/assertion.h"
+#include "frame/versioninfo.h"
 #include "report/htmlfile.h"
 #include "report/trvreport.h"
 
@@ -266,6 +268,50 @@ TEST_F(ReportRunsTest, AFailedHtmlSaveReachesTheCallerAndLeavesTheOldFile)
     QFile::setPermissions(path(QStringLiteral("locked")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(readText(target), QStringLiteral("old page"));
+}
+
+TEST_F(ReportRunsTest, APrinterRunStoresThePageSetupAndNamesItsJob)
+{
+    QObject owner;
+    owner.setProperty("windowTitle", QStringLiteral("Print point table"));
+    TTrvReport report(&owner);
+    report.SetPrintJob(&m_job);
+    report.Document().MarginLeft = 222;
+    TTrvSilentStatus status;
+    report.PrintToPrinter(status);
+
+    EXPECT_EQ(m_job.title, TBSVersionInfo::Build().ProductTitle() + QStringLiteral(" - Print point table"));
+    EXPECT_TRUE(SettingsFile()
+                    .ReadString(QStringLiteral("Printer"), QStringLiteral("DFHoch75Margin"), QString())
+                    .startsWith(QStringLiteral("222;150;")));
+}
+
+TEST_F(ReportRunsTest, LoadedReadsThePageSetupStoredUnderTheDocumentsName)
+{
+    SettingsFile().WriteString(QStringLiteral("Printer"), QStringLiteral("DFIPSPointTableMargin"),
+                               QStringLiteral("100;100;100;100;1;0;1;0;1200;500"));
+    TTrvReport report;
+    report.Document().Name = QStringLiteral("IPSPointTable");
+    EXPECT_EQ(report.IniVarSection(), QStringLiteral("IPSPointTable"));
+    report.SetIniVarSection(QStringLiteral("Other"));
+    EXPECT_EQ(report.IniVarSection(), QStringLiteral("Other"));
+    EXPECT_EQ(report.Options(), TPrnDlgOptions(pdCanPreview) | pdCanHTML);
+
+    report.Loaded();
+    EXPECT_TRUE(report.Document().Landscape);
+    EXPECT_EQ(report.Document().MarginLeft, 100);
+}
+
+TEST_F(ReportRunsTest, ACellInAColumnTheLayoutDoesNotHaveIsAProgrammingError)
+{
+    m_report->OnOneExemplar = [](TTrvReport &r) {
+        r.NewPage(1);
+        r.SetColumns(QStringLiteral("L500;R500"));
+        r.Cell(2, QStringLiteral("nowhere"), 0);
+    };
+    TTrvSilentStatus status;
+    EXPECT_THROW(m_report->PrintToPrinter(status), EBSAssertion);
+    EXPECT_EQ(m_job.aborted, 1);
 }
 
 } // namespace

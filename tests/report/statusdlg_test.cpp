@@ -260,3 +260,22 @@ TEST_F(StatusDialog, TheActiveWindowComesBackToTheFront)
     EXPECT_TRUE(dialogActive);
     EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == &owner; }));
 }
+
+TEST_F(StatusDialog, CentredOnTheMainWindow)
+{
+    TTrvForm main;
+    main.SetAutoSave(false);
+    main.resize(600, 400);
+    main.move(100, 50);
+    main.show();
+    TTrvForm::SetMainForm(&main);
+    QPoint centre;
+    TTrvStatusDlg::RunWithStatus(nullptr, 2, false, true, [&](ITrvReportStatus &status) {
+        centre = dynamic_cast<QWidget *>(&status)->frameGeometry().center();
+    });
+    TTrvForm::SetMainForm(nullptr);
+    // The window frame is not known before the dialog is first shown: a few pixels off.
+    EXPECT_LE((centre - main.frameGeometry().center()).manhattanLength(), 8)
+        << centre.x() << "," << centre.y() << " against " << main.frameGeometry().center().x() << ","
+        << main.frameGeometry().center().y();
+}

@@ -1,0 +1,187 @@
+// Runs that paint or write files for real: PDF files read back with poppler, and preview pages rendered to
+// images.
+#include "qstringprint.h"
+#include "reportfixture.h"
+#include "testprintout.h"
+
+#include "frame/bssystem.h"
+#include "report/muldiv.h"
+#include "report/picturecanvas.h"
+#include "report/trvreport.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+// Runs a poppler tool on a file and answers its standard output; empty when the tool is missing or fails.
+QString poppler(const QString &tool, const QStringList &arguments)
+{
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        return QString();
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class CancelledStatus : public TTrvSilentStatus
+{
+public:
+    bool Cancelled() override { return ++m_queries > 1; }
+
+private:
+    int m_queries = 0;
+};
+
+class ReportOutputTest : public ReportFixture
+{
+protected:
+    void SetUp() override
+    {
+        ReportFixture::SetUp();
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            GTEST_SKIP() << "poppler-utils are not installed";
+        m_printout.attach(m_report);
+        m_printout.headLeft = {QStringLiteral("Club results")};
+        m_printout.lines = 130;
+        m_report.SetPdfFileName(path(QStringLiteral("report.pdf")));
+    }
+
+    TTrvReport m_report;
+    TestPrintout m_printout;
+};
+
+TEST_F(ReportOutputTest, PdfHasItsHeadLinesPageNumbersAndCellsInOrderOnTheRightPages)
+{
+    m_report.Document().FootCenter = {QStringLiteral("Swim club Zürich")};
+    TTrvSilentStatus status;
+    m_report.PrintToPdf(status);
+
+    const QString info = poppler(QStringLiteral("pdfinfo"), {m_report.PdfFileName()});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")))) << info;
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595 x 842 pts")))) << info;
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Creator:\\s+Tarvo ")))) << info;
+    if (!TBSSystem::UserName().isEmpty())
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Author:\\s+") + TBSSystem::UserName())))
+            << info;
+
+    const QString text = poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), m_report.PdfFileName(),
+                                                                 QStringLiteral("-")});
+    const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 3) << text;
+    // With one head line the body starts 2.5 lines down; one foot line takes 1.8 lines at the bottom:
+    // 53 lines on a page.
+    const int firstLine[] = {1, 54, 107};
+    const int lastLine[] = {53, 106, 130};
+    for (int p = 0; p < 3; ++p) {
+        SCOPED_TRACE(p + 1);
+        const QString &page = pages.at(p);
+        const QStringList rows = page.split(QLatin1Char('\n'));
+        ASSERT_FALSE(rows.isEmpty());
+        // Head: the left head line and the page number on the first row.
+        EXPECT_TRUE(rows.first().contains(QStringLiteral("Club results"))) << rows.first();
+        EXPECT_TRUE(rows.first().trimmed().endsWith(QStringLiteral("Page %1").arg(p + 1))) << rows.first();
+        EXPECT_TRUE(page.contains(QStringLiteral("Swim club Zürich"))) << "the foot, with its umlaut";
+        // The cells in order: "Line n" on the left and n at the right of the same row.
+        qsizetype at = 0;
+        for (int n = firstLine[p]; n <= lastLine[p]; ++n) {
+            const QRegularExpression row(QStringLiteral("Line %1\\s+%1\\n").arg(n));
+            const QRegularExpressionMatch match = row.match(page, at);
+            ASSERT_TRUE(match.hasMatch()) << "line " << n;
+            at = match.capturedEnd();
+        }
+        EXPECT_FALSE(page.contains(QStringLiteral("Line %1 ").arg(lastLine[p] + 1)));
+    }
+}
+
+TEST_F(ReportOutputTest, PdfRunsMakeOnePassWhateverTheCopies)
+{
+    m_report.SetCopies(2);
+    m_printout.lines = 5;
+    TTrvSilentStatus status;
+    m_report.PrintToPdf(status);
+
+    EXPECT_EQ(m_printout.named(QStringLiteral("OneExemplar")).size(), 1u);
+    EXPECT_EQ(status.Line(0), QStringLiteral("Page 1, part 2 of 2"));
+    const QString info = poppler(QStringLiteral("pdfinfo"), {m_report.PdfFileName()});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info;
+}
+
+TEST_F(ReportOutputTest, ACancelledOrFailedPdfRunWritesNoFileAndKeepsAnOldOne)
+{
+    CancelledStatus cancelled;
+    m_report.PrintToPdf(cancelled);
+    EXPECT_FALSE(QFile::exists(m_report.PdfFileName()));
+
+    QFile old(m_report.PdfFileName());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old file");
+    old.close();
+    m_report.OnEndPage = [](TTrvReport &) { throw std::runtime_error("handler failed"); };
+    TTrvSilentStatus status;
+    EXPECT_THROW(m_report.PrintToPdf(status), std::runtime_error);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old file"));
+}
+
+TEST_F(ReportOutputTest, PreviewMakesOnePagePictureASheetThatRendersToAnImage)
+{
+    TTrvSilentStatus status;
+    m_report.PrintToPreview(status);
+    ASSERT_EQ(m_report.PreviewPages().Count(), 3);
+
+    const int dpi = ScreenDotsPerInch();
+    const int w = MulDiv(2100, dpi, 254);
+    const int h = MulDiv(2970, dpi, 254);
+    const QPicture &first = m_report.PreviewPages().Page(0);
+    EXPECT_EQ(first.boundingRect(), QRect(0, 0, w + 2, h + 2));
+
+    QImage image(first.boundingRect().size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawPicture(0, 0, first);
+    painter.end();
+
+    auto dark = [&image](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    // The sheet's frame and its shadow along the bottom and right edges.
+    EXPECT_TRUE(dark(0, h / 2));
+    EXPECT_TRUE(dark(w / 2, h));
+    EXPECT_TRUE(dark(w, h / 2));
+    // Text: some dark pixels in the band of the first body line, none in the empty lower half.
+    const int lineTop = MulDiv(m_report.Document().PaperY(25), dpi, 254);
+    const int lineBottom = MulDiv(m_report.Document().PaperY(35), dpi, 254);
+    int inkInLine = 0;
+    for (int y = lineTop; y < lineBottom; ++y)
+        for (int x = 10; x < w / 2; ++x)
+            inkInLine += dark(x, y);
+    EXPECT_GT(inkInLine, 20);
+    const QPicture &last = m_report.PreviewPages().Page(2);
+    QImage lastImage(last.boundingRect().size(), QImage::Format_RGB32);
+    lastImage.fill(Qt::white);
+    QPainter lastPainter(&lastImage);
+    lastPainter.drawPicture(0, 0, last);
+    lastPainter.end();
+    int inkBelow = 0;
+    for (int y = h / 2; y < h - 10; ++y)
+        for (int x = 10; x < w - 10; ++x)
+            inkBelow += qGray(lastImage.pixel(x, y)) < 128;
+    EXPECT_EQ(inkBelow, 0) << "the last page holds 20 lines only";
+
+    // A second preview run replaces the pictures.
+    m_printout.lines = 5;
+    m_report.PrintToPreview(status);
+    EXPECT_EQ(m_report.PreviewPages().Count(), 1);
+}
+
+} // namespace
