@@ -1,8 +1,8 @@
 // PDF runs: sheets, texts, lines and pictures written through the PDF writer, in points.
 #include "report/trvreport.h"
 
-#include "frame/bssystem.h"
-#include "frame/versioninfo.h"
+#include "config/bssystem.h"
+#include "config/versioninfo.h"
 #include "i18n/language.h"
 #include "report/bspdf.h"
 #include "report/muldiv.h"

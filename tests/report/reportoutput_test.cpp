@@ -4,7 +4,7 @@
 #include "reportfixture.h"
 #include "testprintout.h"
 
-#include "frame/bssystem.h"
+#include "config/bssystem.h"
 #include "report/muldiv.h"
 #include "report/picturecanvas.h"
 #include "report/trvreport.h"

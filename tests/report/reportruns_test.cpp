@@ -5,7 +5,7 @@
 #include "testprintout.h"
 
 #include "base/assertion.h"
-#include "frame/versioninfo.h"
+#include "config/versioninfo.h"
 #include "report/htmlfile.h"
 #include "report/trvreport.h"
 
