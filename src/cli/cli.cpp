@@ -2,6 +2,8 @@
 
 #include "calculator/calculation.h"
 #include "cli/clibatch.h"
+#include "cli/clioptions.h"
+#include "cli/cliprint.h"
 #include "cli/clivalues.h"
 #include "points/controller.h"
 #include "points/tablefolders.h"
@@ -24,13 +26,15 @@ const char *const kMainHelp =
     "  points          the points a swim time earns\n"
     "  time            the swim time that earns a number of points\n"
     "  batch [FILE]    calculate every row of a CSV file (or of standard input)\n"
+    "  print           print a point table to a PDF file, an HTML page or a printer\n"
     "\n"
     "Run \"mirevo COMMAND --help\" for the options of a command.\n"
     "\n"
     "Tables are built in; more are read from *.txt table files in \"tables\" next to the program and in\n"
     "$XDG_DATA_HOME/Mirevo/tables (their header needs ID=, a whole number above 0).\n"
     "\n"
-    "Exit status: 0 done, 1 some batch rows failed, 2 bad command line or unreadable file.\n";
+    "Exit status: 0 done, 1 some batch rows failed or the printout could not be written, 2 bad command\n"
+    "line, unreadable file or unknown printer.\n";
 
 const char *const kTablesHelp = "Usage: mirevo tables\n"
                                 "Lists the point tables, one per line: the ID, a tab and the name, sorted by name.\n";
@@ -72,81 +76,22 @@ const char *const kBatchHelp =
     "\n"
     "Exit status: 0 every row calculated, 1 some row failed, 2 no valid header or unreadable file.\n";
 
-void writeText(QIODevice &device, const QString &text)
-{
-    device.write(text.toUtf8());
-}
-
-int usageError(QIODevice &err, const QString &message)
-{
-    writeText(err, QStringLiteral("mirevo: ") + message + QLatin1Char('\n'));
-    return CliUsageError;
-}
-
-bool isHelp(const QString &arg)
-{
-    return arg == QLatin1String("--help") || arg == QLatin1String("-h");
-}
-
-// Options "--name value" or "--name=value" of one command.
-struct Options {
-    QHash<QString, QString> values;
-    QStringList positional;
-    bool help = false;
-    QString error;
-};
-
-Options readOptions(const QStringList &args, const QStringList &names)
-{
-    Options options;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &arg = args.at(i);
-        if (isHelp(arg)) {
-            options.help = true;
-            continue;
-        }
-        if (!arg.startsWith(QLatin1String("--")) || arg == QLatin1String("--")) {
-            if (arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
-                options.error = QStringLiteral("unknown option '%1'").arg(arg);
-                return options;
-            }
-            options.positional << arg;
-            continue;
-        }
-        const qsizetype eq = arg.indexOf(QLatin1Char('='));
-        const QString name = arg.mid(2, eq < 0 ? -1 : eq - 2);
-        if (!names.contains(name)) {
-            options.error = QStringLiteral("unknown option '--%1'").arg(name);
-            return options;
-        }
-        if (eq >= 0) {
-            options.values.insert(name, arg.mid(eq + 1));
-        } else if (i + 1 < args.size()) {
-            options.values.insert(name, args.at(++i));
-        } else {
-            options.error = QStringLiteral("option '--%1' needs a value").arg(name);
-            return options;
-        }
-    }
-    return options;
-}
-
 int runTables(const QStringList &args, QIODevice &out, QIODevice &err)
 {
-    const Options options = readOptions(args, {});
+    const TCliOptions options = ReadCliOptions(args, {});
     if (!options.error.isEmpty())
-        return usageError(err, options.error);
+        return CliUsage(err, options.error);
     if (options.help) {
         out.write(kTablesHelp);
         return CliOk;
     }
     if (!options.positional.isEmpty())
-        return usageError(err, QStringLiteral("unexpected argument '%1'").arg(options.positional.first()));
+        return CliUsage(err, QStringLiteral("unexpected argument '%1'").arg(options.positional.first()));
     const BSRef<IBSLookupItems> list = Controller().GetPointTableList();
     QString text;
     for (int i = 0; i < list->Count(); ++i)
         text += QStringLiteral("%1\t%2\n").arg(list->Key(i)).arg(list->Text(i));
-    writeText(out, text);
+    CliWrite(out, text);
     return CliOk;
 }
 
@@ -154,11 +99,11 @@ int runTables(const QStringList &args, QIODevice &out, QIODevice &err)
 int runCalculation(bool pointsMode, const QStringList &args, QIODevice &out, QIODevice &err)
 {
     const QString valueName = pointsMode ? QStringLiteral("points") : QStringLiteral("time");
-    const Options options = readOptions(args, {QStringLiteral("table"), QStringLiteral("table-file"), QStringLiteral("event"),
+    const TCliOptions options = ReadCliOptions(args, {QStringLiteral("table"), QStringLiteral("table-file"), QStringLiteral("event"),
                                                QStringLiteral("pool"), QStringLiteral("gender"), QStringLiteral("age"),
                                                valueName});
     if (!options.error.isEmpty())
-        return usageError(err, options.error);
+        return CliUsage(err, options.error);
     if (options.help) {
         out.write(pointsMode ? kTimeHelp : kPointsHelp);
         out.write(kCalcOptions);
@@ -166,16 +111,15 @@ int runCalculation(bool pointsMode, const QStringList &args, QIODevice &out, QIO
         return CliOk;
     }
     if (!options.positional.isEmpty())
-        return usageError(err, QStringLiteral("unexpected argument '%1'").arg(options.positional.first()));
-    const bool hasTable = options.values.contains(QStringLiteral("table"));
-    const bool hasTableFile = options.values.contains(QStringLiteral("table-file"));
-    if (hasTable && hasTableFile)
-        return usageError(err, QStringLiteral("give either --table or --table-file, not both"));
-    if (!hasTable && !hasTableFile)
-        return usageError(err, QStringLiteral("missing --table (or --table-file)"));
+        return CliUsage(err, QStringLiteral("unexpected argument '%1'").arg(options.positional.first()));
+    if (options.has(QStringLiteral("table")) == options.has(QStringLiteral("table-file"))) {
+        QString tableError;
+        OpenCliTable(options, &tableError);
+        return CliUsage(err, tableError);
+    }
     for (const QString &name : {QStringLiteral("event"), QStringLiteral("pool"), QStringLiteral("gender"), valueName})
         if (!options.values.contains(name))
-            return usageError(err, QStringLiteral("missing --%1").arg(name));
+            return CliUsage(err, QStringLiteral("missing --%1").arg(name));
 
     // Every value is checked before the table is read.
     TCalcInput input;
@@ -183,56 +127,45 @@ int runCalculation(bool pointsMode, const QStringList &args, QIODevice &out, QIO
     const QString eventText = options.values.value(QStringLiteral("event"));
     const auto event = ReadEventArg(eventText);
     if (!event)
-        return usageError(err, QStringLiteral("unknown event '%1'").arg(eventText));
+        return CliUsage(err, QStringLiteral("unknown event '%1'").arg(eventText));
     input.eventRow = *event;
     const QString poolText = options.values.value(QStringLiteral("pool"));
     const auto pool = ReadPoolArg(poolText);
     if (!pool)
-        return usageError(err, QStringLiteral("unknown pool '%1' (use 25m, 50m, 25y, 33m, 16m or 0..4)").arg(poolText));
+        return CliUsage(err, QStringLiteral("unknown pool '%1' (use 25m, 50m, 25y, 33m, 16m or 0..4)").arg(poolText));
     input.poolRow = *pool;
     const QString genderText = options.values.value(QStringLiteral("gender"));
     const auto gender = ReadGenderArg(genderText);
     if (!gender)
-        return usageError(err, QStringLiteral("unknown gender '%1' (use men, women or mixed)").arg(genderText));
+        return CliUsage(err, QStringLiteral("unknown gender '%1' (use men, women or mixed)").arg(genderText));
     input.gender = *gender;
     if (options.values.contains(QStringLiteral("age"))) {
         const QString ageText = options.values.value(QStringLiteral("age"));
         const auto age = ReadAgeArg(ageText);
         if (!age)
-            return usageError(err, QStringLiteral("age '%1' is not a whole number from 1 to 99").arg(ageText));
+            return CliUsage(err, QStringLiteral("age '%1' is not a whole number from 1 to 99").arg(ageText));
         input.age = *age;
     }
     const QString valueText = options.values.value(valueName);
     if (pointsMode) {
         const auto points = ReadPointsArg(valueText);
         if (!points)
-            return usageError(err, QStringLiteral("points '%1' are not a whole number, 0 or more").arg(valueText));
+            return CliUsage(err, QStringLiteral("points '%1' are not a whole number, 0 or more").arg(valueText));
         input.points = *points;
     } else {
         const auto chron = ReadTypedTime(valueText);
         if (!chron)
-            return usageError(err, QStringLiteral("time '%1' is not a swim time such as 50.00 or 1:02.37").arg(valueText));
+            return CliUsage(err, QStringLiteral("time '%1' is not a swim time such as 50.00 or 1:02.37").arg(valueText));
         input.chron = *chron;
     }
 
-    BSRef<IBSSwPoints> table;
-    if (hasTable) {
-        const QString idText = options.values.value(QStringLiteral("table"));
-        const auto id = ReadTableIdArg(idText);
-        if (!id || !Controller().FindClass(*id))
-            return usageError(err, QStringLiteral("unknown table '%1' (see \"mirevo tables\")").arg(idText));
-        table = Controller().GetPointTable(*id);
-    } else {
-        const QString path = options.values.value(QStringLiteral("table-file"));
-        QString reason;
-        const TBSSwPointTableClassRef cls = LoadTableFile(path, &reason);
-        if (!cls)
-            return usageError(err, QStringLiteral("table file '%1' %2").arg(path, reason));
-        table = cls->Create();
-    }
+    QString tableError;
+    const BSRef<IBSSwPoints> table = OpenCliTable(options, &tableError);
+    if (!table)
+        return CliUsage(err, tableError);
 
     const TCalcOutput output = Calculate(*table, input);
-    writeText(out, HistoryLine(table->ShortName(), EventDisplayName(input.eventRow), GenderDisplayName(input.gender),
+    CliWrite(out, HistoryLine(table->ShortName(), EventDisplayName(input.eventRow), GenderDisplayName(input.gender),
                                input.age, output.chron, output.points)
                        + QLatin1Char('\n'));
     return CliOk;
@@ -240,21 +173,21 @@ int runCalculation(bool pointsMode, const QStringList &args, QIODevice &out, QIO
 
 int runBatch(const QStringList &args, QIODevice &in, QIODevice &out, QIODevice &err)
 {
-    const Options options = readOptions(args, {});
+    const TCliOptions options = ReadCliOptions(args, {});
     if (!options.error.isEmpty())
-        return usageError(err, options.error);
+        return CliUsage(err, options.error);
     if (options.help) {
         out.write(kBatchHelp);
         return CliOk;
     }
     if (options.positional.size() > 1)
-        return usageError(err, QStringLiteral("unexpected argument '%1'").arg(options.positional.at(1)));
+        return CliUsage(err, QStringLiteral("unexpected argument '%1'").arg(options.positional.at(1)));
     const QString path = options.positional.value(0);
     if (path.isEmpty() || path == QLatin1String("-"))
         return RunBatch(in, QStringLiteral("<stdin>"), out, err);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return usageError(err, QStringLiteral("cannot read '%1': %2").arg(path, file.errorString()));
+        return CliUsage(err, QStringLiteral("cannot read '%1': %2").arg(path, file.errorString()));
     return RunBatch(file, path, out, err);
 }
 
@@ -264,7 +197,7 @@ void PrepareCli(QIODevice &err)
 {
     LoadCliVocabulary();
     RegisterTableFolders(Controller(), DefaultTableFolders(ProgramPaths().programFolder()), [&err](const QString &warning) {
-        writeText(err, QStringLiteral("mirevo: warning: ") + warning + QLatin1Char('\n'));
+        CliWrite(err, QStringLiteral("mirevo: warning: ") + warning + QLatin1Char('\n'));
     });
 }
 
@@ -275,7 +208,7 @@ bool CliHasCommand(const QStringList &args)
 
 int RunCli(const QStringList &args, QIODevice &in, QIODevice &out, QIODevice &err)
 {
-    if (args.isEmpty() || isHelp(args.first())) {
+    if (args.isEmpty() || CliIsHelp(args.first())) {
         out.write(kMainHelp);
         return CliOk;
     }
@@ -289,7 +222,9 @@ int RunCli(const QStringList &args, QIODevice &in, QIODevice &out, QIODevice &er
         return runCalculation(true, rest, out, err);
     if (command == QLatin1String("batch"))
         return runBatch(rest, in, out, err);
+    if (command == QLatin1String("print"))
+        return RunPrintCommand(rest, out, err);
     if (command.startsWith(QLatin1Char('-')))
-        return usageError(err, QStringLiteral("unknown option '%1' (see \"mirevo --help\")").arg(command));
-    return usageError(err, QStringLiteral("unknown command '%1' (see \"mirevo --help\")").arg(command));
+        return CliUsage(err, QStringLiteral("unknown option '%1' (see \"mirevo --help\")").arg(command));
+    return CliUsage(err, QStringLiteral("unknown command '%1' (see \"mirevo --help\")").arg(command));
 }
