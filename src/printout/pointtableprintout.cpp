@@ -95,6 +95,9 @@ void TPointTablePrintout::PageHead(TTrvReport &report)
 void TPointTablePrintout::OneExemplar(TTrvReport &report)
 {
     report.NewPage(1);
+    // An HTML page has no page heads; its table gets the column titles once, at the top.
+    if (report.Target() == otHtml)
+        PageHead(report);
     report.SetFontSize(kFontSize);
     report.SetColumns(kRowLayout);
     if (m_max < m_min)
