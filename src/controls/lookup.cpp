@@ -2,6 +2,7 @@
 
 #include "controls/captionoverlay.h"
 #include "controls/edit.h"
+#include "controls/lookuplistbox.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -14,7 +15,7 @@ namespace {
 
 TLookupPopupFactory &popupFactory()
 {
-    static TLookupPopupFactory factory;
+    static TLookupPopupFactory factory = &TTrvLookupListbox::Create;
     return factory;
 }
 

@@ -14,7 +14,8 @@ class QWidget;
 class TTrvEdit;
 
 // The popup list in which a lookup offers its entries (single or multiple choice). The lookup list window
-// provides it through SetLookupPopupFactory; without a factory a lookup shows no popup.
+// (TTrvLookupListbox) is the one made unless SetLookupPopupFactory chooses another; with an empty factory a
+// lookup shows no popup.
 class ITrvLookupPopup
 {
 public:

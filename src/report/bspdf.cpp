@@ -217,7 +217,7 @@ void TBSPdf::TextOut(int x, int y, int alignment, const QString &text)
         Line(x, y + h, m_fontSize / 10, y + h, x + width);
     }
     HPDF_Page_BeginText(m_page);
-    HPDF_Page_MoveTextPos(m_page, HPDF_REAL(x), HPDF_Page_GetHeight(m_page) - HPDF_REAL(y + m_ascent));
+    HPDF_Page_MoveTextPos(m_page, HPDF_REAL(x), HPDF_Page_GetHeight(m_page) - HPDF_REAL(y) - HPDF_REAL(m_ascent));
     HPDF_Page_ShowText(m_page, winAnsi(text).constData());
     HPDF_Page_EndText(m_page);
     check("TextOut");

@@ -8,9 +8,11 @@
 
 bool ShowPrinterProperties(TTrvPrinter &printer, QWidget *parent)
 {
+    // Without a printer there are no properties to set (Qt's dialog serves real printers only).
     const QString device = printer.DeviceName();
-    QPrinter qprinter = device.isEmpty() ? QPrinter(QPrinter::HighResolution)
-                                         : QPrinter(QPrinterInfo::printerInfo(device), QPrinter::HighResolution);
+    if (device.isEmpty())
+        return false;
+    QPrinter qprinter(QPrinterInfo::printerInfo(device), QPrinter::HighResolution);
     qprinter.setPageLayout(printer.JobPageLayout());
     QPageSetupDialog dialog(&qprinter, parent);
     if (dialog.exec() != QDialog::Accepted)

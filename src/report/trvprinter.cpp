@@ -115,7 +115,6 @@ void TTrvPrinter::BeginDoc()
     m_printer->setOutputFormat(QPrinter::PdfFormat);
     m_printer->setOutputFileName(m_spool->filePath(QStringLiteral("job.pdf")));
     m_printer->setDocName(m_title);
-    m_printer->setCreator(m_title);
     m_printer->setPageLayout(layout);
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(m_printer.get())) {

@@ -299,3 +299,26 @@ TEST_F(PdfTest, DrawingWithoutAPageIsAnError)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PdfErrors, LibraryErrorsBecomeExceptionsAfterTheCall)
+{
+    TBSPdf pdf;
+    pdf.NewPage();
+    // libharu refuses strings beyond 65535 bytes; its error handler only records the error.
+    try {
+        pdf.SetCreator(QString(70000, QLatin1Char('x')));
+        FAIL() << "an over-long information entry was accepted";
+    } catch (const EBSPdfError &error) {
+        EXPECT_TRUE(error.message().startsWith(QStringLiteral("The PDF writer failed in SetInfoAttr: error 0x")))
+            << error.message();
+    }
+    // The error is cleared: the document goes on and can be thrown away.
+    pdf.SetCreator(QStringLiteral("short"));
+    pdf.TextOut(10, 10, 0, QStringLiteral("still writing"));
+    pdf.Discard();
+    EXPECT_FALSE(pdf.HasDocument());
+}
+
+} // namespace
