@@ -234,6 +234,25 @@ TEST_F(PointTableDialog, PdfDialogStartsInTheFolderOfTheLastFile)
     EXPECT_TRUE(dialog->isVisible());
 }
 
+TEST_F(PointTableDialog, OptionsButtonOpensThePageSetupOnceThereIsOne)
+{
+    EXPECT_FALSE(openPrintout()->OptionsButton()->isVisible());
+    QStringList edited;
+    TTrvPrintDlg::SetPageSetupEditor([&edited](TTrvDocument &document, bool htmlAllowed, QWidget *) {
+        edited << document.Name + (htmlAllowed ? QStringLiteral(" with HTML") : QString());
+        return false;
+    });
+    const auto dialog = openPrintout();
+    EXPECT_TRUE(dialog->OptionsButton()->isVisible());
+    dialog->OptionsButton()->click();
+    TTrvPrintDlg::SetPageSetupEditor({});
+    // Without a printer the button does nothing.
+    if (dialog->PrinterList()->currentIndex() >= 0)
+        EXPECT_EQ(edited, QStringList({QStringLiteral("IPSPointTable")}));
+    else
+        EXPECT_TRUE(edited.isEmpty());
+}
+
 // A report that offers HTML output, on the base print dialog.
 TEST_F(PointTableDialog, HtmlOutputTakesTheKeptExtension)
 {

@@ -31,6 +31,12 @@ QString numberedText(int number)
     return Language().GetText(QStringLiteral("G"), number);
 }
 
+TTrvPrintDlg::TPageSetupEditor &pageSetupEditor()
+{
+    static TTrvPrintDlg::TPageSetupEditor editor;
+    return editor;
+}
+
 } // namespace
 
 TTrvPrintDlg::TTrvPrintDlg(QWidget *parent)
@@ -39,14 +45,15 @@ TTrvPrintDlg::TTrvPrintDlg(QWidget *parent)
     m_report = new TTrvReport(this);
     LoadDesign(*m_ui);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    // The page setup dialog is not part of the program yet: no button that does nothing.
-    m_ui->btnOptions->setVisible(false);
+    // No button that does nothing: without a page setup dialog there is no Options button.
+    m_ui->btnOptions->setVisible(bool(pageSetupEditor()));
 
     InstallSystemPrintJob();
     fillPrinters();
 
     connect(m_ui->CBPrinters, &QComboBox::activated, this, &TTrvPrintDlg::printerPicked);
     connect(m_ui->btnSetup, &QPushButton::clicked, this, &TTrvPrintDlg::showPrinterSetup);
+    connect(m_ui->btnOptions, &QPushButton::clicked, this, &TTrvPrintDlg::EditOptions);
     connect(m_ui->btnPrint, &QPushButton::clicked, this, &TTrvPrintDlg::PrintOut);
     connect(m_ui->btnPreview, &QPushButton::clicked, this, &TTrvPrintDlg::Preview);
     connect(m_ui->BPdf, &QPushButton::clicked, this, &TTrvPrintDlg::OutputPdf);
@@ -57,6 +64,23 @@ TTrvPrintDlg::TTrvPrintDlg(QWidget *parent)
 }
 
 TTrvPrintDlg::~TTrvPrintDlg() = default;
+
+void TTrvPrintDlg::SetPageSetupEditor(TPageSetupEditor editor)
+{
+    pageSetupEditor() = std::move(editor);
+}
+
+void TTrvPrintDlg::EditOptions()
+{
+    if (!pageSetupEditor() || Printer().PrinterIndex() < 0)
+        return;
+    ensureReportLoaded();
+    pageSetupEditor()(m_report->Document(), m_report->Options().testFlag(pdCanHTML), this);
+    // The setup dialog may have chosen another printer.
+    m_ui->CBPrinters->SetSelectedIndex(Printer().PrinterIndex());
+    m_ui->edtExemplare->setFocus();
+    updateButtons();
+}
 
 QWidget *TTrvPrintDlg::UpperPanel() const { return m_ui->PanelTop; }
 TTrvComboBox *TTrvPrintDlg::PrinterList() const { return m_ui->CBPrinters; }

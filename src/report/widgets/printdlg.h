@@ -6,6 +6,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -34,6 +35,12 @@ public:
     explicit TTrvPrintDlg(QWidget *parent = nullptr);
     ~TTrvPrintDlg() override;
 
+    // The page setup dialog the Options button opens on the report's document; it keeps the changes after
+    // "OK" and drops them otherwise, and answers whether the user chose "OK". Without one the button is
+    // hidden.
+    using TPageSetupEditor = std::function<bool(TTrvDocument &document, bool htmlAllowed, QWidget *parent)>;
+    static void SetPageSetupEditor(TPageSetupEditor editor);
+
     TTrvReport &Report() { return *m_report; }
     // Applies the report's options to the buttons (HTML and preview offered or not).
     void SetReportOptions(TPrnDlgOptions options);
@@ -55,6 +62,7 @@ public:
     void Preview();
     void OutputPdf();
     void OutputHtml();
+    void EditOptions();
 
 protected:
     // Called before every output once the settings are saved: a printout takes its fields' values.
