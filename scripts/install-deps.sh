@@ -11,6 +11,7 @@ packages=(
   libxml2-utils
   acl
   poppler-utils cups-client cups printer-driver-cups-pdf
+  desktop-file-utils appstream groff-base
 )
 
 missing=()

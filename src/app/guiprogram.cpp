@@ -1,6 +1,8 @@
 #include "app/guiprogram.h"
 
 #include "app/mainwindow.h"
+#include "config/bsconfig.h"
+#include "config/buildversion.h"
 #include "controls/translation.h"
 #include "frame/systemx.h"
 #include "frame/tarvoscreen.h"
@@ -19,18 +21,34 @@ std::unique_ptr<TFMain> StartCalculatorWindow(const std::function<void(const QSt
     // The same tables as on the command line.
     RegisterTableFolders(Controller(), DefaultTableFolders(ProgramPaths().programFolder()), warn);
 
-    SystemX().ShowStartScreen<TTrvFTarvoScreen>(1);
-    auto window = std::make_unique<TFMain>();
-    TTrvForm::SetMainForm(window.get());
-    window->show();
-    return window;
+    try {
+        SystemX().ShowStartScreen<TTrvFTarvoScreen>(1);
+        auto window = std::make_unique<TFMain>();
+        TTrvForm::SetMainForm(window.get());
+        window->show();
+        return window;
+    } catch (const EBSProgramEnd &) {
+        SystemX().CloseStartScreen();
+        throw;
+    }
 }
 
 int RunCalculatorWindow(int &argc, char **argv)
 {
     TTrvApplication app(argc, argv);
-    std::unique_ptr<TFMain> window = StartCalculatorWindow([](const QString &warning) {
-        std::fprintf(stderr, "mirevo: warning: %s\n", warning.toLocal8Bit().constData());
-    });
+    // Lets the desktop match the window with the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(MIREVO_BUILD_APP_ID));
+    std::unique_ptr<TFMain> window;
+    try {
+        window = StartCalculatorWindow([](const QString &warning) {
+            std::fprintf(stderr, "mirevo: warning: %s\n", warning.toLocal8Bit().constData());
+        });
+    } catch (const EBSProgramEnd &end) {
+        // Ended while starting (the project choice cancelled): what was made so far is freed on the way.
+        return end.ExitCode();
+    }
+    // Ended from within an event handler of the start: the loop would never be told.
+    if (const std::optional<int> end = RequestedProgramEnd())
+        return *end;
     return app.exec();
 }

@@ -9,9 +9,11 @@ class TFMain;
 
 // The start of the calculator window, after the application object exists: opens the settings file,
 // registers the table files (warn gets one line for each file skipped), shows the start screen for at
-// least a second, creates the main window and shows it.
+// least a second, creates the main window and shows it. Throws EBSProgramEnd when the user ends the
+// program meanwhile (cancels the project choice).
 std::unique_ptr<TFMain> StartCalculatorWindow(const std::function<void(const QString &)> &warn);
 
 // Runs the calculator window until it closes: the application object, then StartCalculatorWindow with
-// warnings on the error output. Returns the exit status.
+// warnings on the error output. Returns the exit status, also when the user ends the program while it
+// starts (a cancelled project choice: 0).
 int RunCalculatorWindow(int &argc, char **argv);

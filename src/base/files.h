@@ -179,7 +179,8 @@ BSRef<IBSDirectory> NewDirectory(const QString &name, const BSRef<IBSDirectory> 
 // sdNone is an assertion error ("Ungültiger Wert für TBSSpecialDir!").
 BSRef<IBSDirectory> SpecialDirectory(TBSSpecialDir which);
 // sfTempFile: the first name prefix_n + extension in the temp folder that does not exist (the file is not
-// created); an empty TempFilePrefix is an assertion error ("Pfad für Tempfiles noch nicht definiert!").
+// created); an empty TempFilePrefix is an assertion error ("Pfad für Tempfiles noch nicht definiert!"), and so
+// is a prefix or extension holding "/", which would lead out of the temp folder.
 BSRef<IBSFile> SpecialFile(TBSSpecialFile which, const QString &extension = {});
 BSRef<IBSFile> FileInSpecialDirectory(TBSSpecialDir which, const QString &name);
 

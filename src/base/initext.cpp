@@ -11,6 +11,25 @@ bool sameName(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// The name of a section header line (trimmed): "[name]", or "[name]" followed by a comment after ";".
+// Answers false for any other line.
+bool headerName(const QString &line, QString *name)
+{
+    if (line.size() < 2 || !line.startsWith(QLatin1Char('[')))
+        return false;
+    if (line.endsWith(QLatin1Char(']'))) {
+        *name = line.mid(1, line.size() - 2).trimmed();
+        return true;
+    }
+    for (qsizetype close = line.indexOf(QLatin1Char(']')); close > 0; close = line.indexOf(QLatin1Char(']'), close + 1)) {
+        if (QStringView(line).mid(close + 1).trimmed().startsWith(QLatin1Char(';'))) {
+            *name = line.mid(1, close - 1).trimmed();
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 TBSIniText::TBSIniText()
@@ -23,12 +42,13 @@ TBSIniText TBSIniText::parse(const QString &text)
     TBSIniText ini;
     for (const QString &raw : BSSplitLines(text)) {
         const QString line = raw.trimmed();
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')) && line.size() >= 2) {
+        if (QString name; headerName(line, &name)) {
             Section section;
-            section.name = line.mid(1, line.size() - 2).trimmed();
+            section.name = name;
             section.hasHeader = true;
             section.lines.push_back(Line{raw, {}, {}});
             ini.m_sections.push_back(std::move(section));
+            ini.indexSection(ini.m_sections.size() - 1);
             continue;
         }
         Line entry{raw, {}, {}};
@@ -66,9 +86,10 @@ QStringList TBSIniText::sectionNamesInFileOrder() const
 
 QStringList TBSIniText::sectionNames() const
 {
+    // Each name's first section is the one the index holds.
     QStringList names;
     for (size_t i = 1; i < m_sections.size(); ++i)
-        if (!names.contains(m_sections[i].name, Qt::CaseInsensitive))
+        if (m_firstSection.value(m_sections[i].name.toCaseFolded()) == i)
             names << m_sections[i].name;
     return names;
 }
@@ -80,10 +101,22 @@ bool TBSIniText::hasSection(const QString &section) const
 
 TBSIniText::Section *TBSIniText::findSection(const QString &name)
 {
+    const auto found = m_firstSection.constFind(name.toCaseFolded());
+    return found == m_firstSection.constEnd() ? nullptr : &m_sections[*found];
+}
+
+void TBSIniText::indexSection(size_t position)
+{
+    const QString key = m_sections[position].name.toCaseFolded();
+    if (!m_firstSection.contains(key))
+        m_firstSection.insert(key, position);
+}
+
+void TBSIniText::reindex()
+{
+    m_firstSection.clear();
     for (size_t i = 1; i < m_sections.size(); ++i)
-        if (sameName(m_sections[i].name, name))
-            return &m_sections[i];
-    return nullptr;
+        indexSection(i);
 }
 
 const TBSIniText::Section *TBSIniText::findSection(const QString &name) const
@@ -105,19 +138,27 @@ QList<TBSIniText::Entry> TBSIniText::entries(const QString &sectionName) const
     const Section *section = findSection(sectionName);
     if (!section)
         return result;
-    // Position of each key in the result, by its case-folded spelling.
+    // A small section is searched; a large one gets the position of each key by its case-folded spelling.
+    constexpr size_t SearchedLines = 24;
     QHash<QString, qsizetype> positions;
     for (const Line &line : section->lines) {
         if (line.key.isEmpty())
             continue;
-        const QString folded = line.key.toCaseFolded();
-        const auto found = positions.constFind(folded);
-        if (found != positions.constEnd()) {
-            result[*found].second = line.value;
+        qsizetype position = -1;
+        if (section->lines.size() <= SearchedLines) {
+            for (qsizetype i = 0; i < result.size() && position < 0; ++i)
+                if (sameName(result.at(i).first, line.key))
+                    position = i;
         } else {
-            positions.insert(folded, result.size());
-            result << Entry{line.key, line.value};
+            const QString folded = line.key.toCaseFolded();
+            position = positions.value(folded, -1);
+            if (position < 0)
+                positions.insert(folded, result.size());
         }
+        if (position >= 0)
+            result[position].second = line.value;
+        else
+            result << Entry{line.key, line.value};
     }
     return result;
 }
@@ -152,6 +193,7 @@ void TBSIniText::setValue(const QString &sectionName, const QString &key, const 
         added.hasHeader = true;
         added.lines.push_back(Line{QLatin1Char('[') + sectionName + QLatin1Char(']'), {}, {}});
         m_sections.push_back(std::move(added));
+        indexSection(m_sections.size() - 1);
         section = &m_sections.back();
     }
     if (auto *line = const_cast<Line *>(lastLineOf(*section, key))) {
@@ -176,7 +218,8 @@ void TBSIniText::removeKey(const QString &sectionName, const QString &key)
 
 void TBSIniText::eraseSection(const QString &sectionName)
 {
-    for (size_t i = m_sections.size(); i-- > 1;)
-        if (sameName(m_sections[i].name, sectionName))
-            m_sections.erase(m_sections.begin() + qsizetype(i));
+    if (!findSection(sectionName))
+        return;
+    std::erase_if(m_sections, [&](const Section &section) { return section.hasHeader && sameName(section.name, sectionName); });
+    reindex();
 }

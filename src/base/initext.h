@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -14,7 +15,8 @@
 // Reading rules:
 // - lines end at CR LF, LF or CR; every line is trimmed of blanks before it is looked at;
 // - empty lines and lines starting with ";" are comments;
-// - "[name]" opens a section (name trimmed); lines before the first section belong to no section;
+// - "[name]" opens a section (name trimmed), also when a comment starting with ";" follows the "]";
+//   lines before the first section belong to no section;
 // - any other line is an entry "key=value", split at the first "=" with key and value trimmed; a line
 //   without "=" or with an empty key is ignored;
 // - section names and keys are compared without regard to case; when a section name occurs twice the first
@@ -61,10 +63,15 @@ private:
         std::vector<Line> lines;
     };
 
+    // The first section of each name, by its case-folded spelling: a text with many sections is read and
+    // looked up without a search per name.
+    void indexSection(size_t position);
+    void reindex();
     Section *findSection(const QString &name);
     const Section *findSection(const QString &name) const;
     static const Line *lastLineOf(const Section &section, const QString &key);
     static Line makeEntry(const QString &key, const QString &value);
 
     std::vector<Section> m_sections; // m_sections[0] holds the lines before the first section
+    QHash<QString, size_t> m_firstSection;
 };

@@ -1,5 +1,7 @@
 #include "base/boxed.h"
 
+#include <cstdint>
+
 namespace {
 
 const char *const kUnits[20] = {"", "ein", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun",
@@ -26,12 +28,9 @@ QString belowThousand(int n)
     return words;
 }
 
-} // namespace
-
-QString BSNumberWords(int64_t value)
+// Words of a magnitude; unsigned, so that the smallest 64-bit value has one.
+QString magnitudeWords(uint64_t value)
 {
-    if (value < 0)
-        return QLatin1String("minus") + BSNumberWords(-value);
     if (value == 0)
         return QStringLiteral("null");
 
@@ -46,11 +45,20 @@ QString BSNumberWords(int64_t value)
             result = belowThousand(m) + QLatin1String("millionen") + result;
     }
     if (value > 999999999) {
-        const int64_t g = value / 1000000000;
+        const uint64_t g = value / 1000000000;
         if (g == 1)
             result = QLatin1String("einemilliarde") + result;
         else
-            result = BSNumberWords(g) + QLatin1String("milliarden") + result;
+            result = magnitudeWords(g) + QLatin1String("milliarden") + result;
     }
     return result;
+}
+
+} // namespace
+
+QString BSNumberWords(int64_t value)
+{
+    if (value < 0)
+        return QLatin1String("minus") + magnitudeWords(uint64_t(0) - uint64_t(value));
+    return magnitudeWords(uint64_t(value));
 }

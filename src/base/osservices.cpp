@@ -76,10 +76,10 @@ bool BSRunAndCapture(const QString &program, const QStringList &arguments,
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-namespace {
-
-bool removePath(const QString &path, bool toRecycleBin)
+bool BSDeletePath(const QString &path, bool toRecycleBin)
 {
+    if (path.isEmpty())
+        return false;
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return true;
@@ -97,8 +97,6 @@ bool removePath(const QString &path, bool toRecycleBin)
     return QFile::remove(path);
 }
 
-} // namespace
-
 bool BSDeleteFiles(const QString &path, bool toRecycleBin)
 {
     if (path.isEmpty())
@@ -106,7 +104,7 @@ bool BSDeleteFiles(const QString &path, bool toRecycleBin)
     const QFileInfo info(path);
     const QString name = info.fileName();
     if (!name.contains(QLatin1Char('*')) && !name.contains(QLatin1Char('?')))
-        return removePath(path, toRecycleBin);
+        return BSDeletePath(path, toRecycleBin);
 
     const QDir folder = info.dir();
     bool allGone = true;
@@ -115,7 +113,7 @@ bool BSDeleteFiles(const QString &path, bool toRecycleBin)
     for (const QFileInfo &entry : entries) {
         if (entry.isDir() || !BSFileNameMatch(name, entry.fileName()))
             continue;
-        if (!removePath(entry.filePath(), toRecycleBin))
+        if (!BSDeletePath(entry.filePath(), toRecycleBin))
             allGone = false;
     }
     return allGone;

@@ -18,6 +18,11 @@ bool BSRunProgram(const QString &program, const QStringList &arguments, bool vis
 bool BSRunAndCapture(const QString &program, const QStringList &arguments,
                      const std::function<void(const QString &)> &onLine);
 
+// Deletes the file, or the folder with everything in it, of exactly that path ("*" and "?" are part of the
+// name). With toRecycleBin the path goes to the desktop trash; a path the trash does not take is left as
+// it is. Answers whether the path is gone.
+bool BSDeletePath(const QString &path, bool toRecycleBin);
+
 // Deletes a file, or a folder with everything in it. When the last component holds "*" or "?", deletes
 // the files (never folders) in that folder whose names match it. With toRecycleBin the paths go to the
 // desktop trash; a path the trash does not take is left as it is. Answers whether everything named is

@@ -142,7 +142,7 @@ bool TBSPath::Delete(bool toRecycleBin)
 {
     if (m_path.isEmpty() || !Exists())
         return false;
-    BSDeleteFiles(m_path, toRecycleBin);
+    BSDeletePath(m_path, toRecycleBin);
     return !Exists();
 }
 
@@ -211,6 +211,9 @@ BSRef<IBSFile> SpecialFile(TBSSpecialFile which, const QString &extension)
     if (which == sfTempFile) {
         const QString prefix = TempFilePrefix();
         BSAssert(!prefix.isEmpty(), QStringLiteral("Pfad für Tempfiles noch nicht definiert!"));
+        // A "/" in the name would put the file outside the temp folder, where the clean-up never looks.
+        BSAssert(!prefix.contains(QLatin1Char('/')) && !extension.contains(QLatin1Char('/')),
+                 QStringLiteral("Ungültiger Name für Tempfiles: %1").arg(prefix + extension));
         const BSRef<IBSDirectory> temp = SpecialDirectory(sdTemp);
         for (int n = 1;; ++n) {
             BSRef<IBSFile> file =

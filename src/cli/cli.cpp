@@ -5,6 +5,7 @@
 #include "cli/clioptions.h"
 #include "cli/cliprint.h"
 #include "cli/clivalues.h"
+#include "config/versioninfo.h"
 #include "points/controller.h"
 #include "points/tablefolders.h"
 #include "settings/programpaths.h"
@@ -28,7 +29,11 @@ const char *const kMainHelp =
     "  batch [FILE]    calculate every row of a CSV file (or of standard input)\n"
     "  print           print a point table to a PDF file, an HTML page or a printer\n"
     "\n"
-    "Run \"mirevo COMMAND --help\" for the options of a command.\n"
+    "  -h, --help      show this help\n"
+    "  --version       show the program's version\n"
+    "\n"
+    "Run \"mirevo COMMAND --help\" for the options of a command. Without a command (also with\n"
+    "-CONFIG FILE or the options of the window system) the calculator window opens.\n"
     "\n"
     "Tables are built in; more are read from *.txt table files in \"tables\" next to the program and in\n"
     "$XDG_DATA_HOME/Mirevo/tables (their header needs ID=, a whole number above 0).\n"
@@ -69,12 +74,17 @@ const char *const kBatchHelp =
     "Usage: mirevo batch [FILE]\n"
     "Reads CSV rows from FILE (or standard input, also for \"-\") with the header\n"
     "  table,event,pool,gender,age,time    or    table,event,pool,gender,age,points\n"
-    "and writes every row again with a column \"points\" (a whole number) or \"time\" (as 48.30 or 1:02.37,\n"
-    "empty when there is none) added, in the same order. Columns take the values of \"mirevo points\";\n"
+    "(fields separated by \",\", \";\" or tabs, as the header is) and writes every row again with a column\n"
+    "\"points\" (a whole number) or \"time\" (as 48.30 or 1:02.37, empty when there is none) added, in the\n"
+    "same order and with the same separator. Columns take the values of \"mirevo points\";\n"
     "table is a table ID, an empty age is 99. A row that cannot be read gets an empty result and a warning\n"
     "with its line number on standard error.\n"
     "\n"
     "Exit status: 0 every row calculated, 1 some row failed, 2 no valid header or unreadable file.\n";
+
+// The commands; a first argument that is none of them (nor help or the version) opens the window.
+const QStringList kCommands = {QStringLiteral("tables"), QStringLiteral("points"), QStringLiteral("time"),
+                               QStringLiteral("batch"), QStringLiteral("print")};
 
 int runTables(const QStringList &args, QIODevice &out, QIODevice &err)
 {
@@ -203,13 +213,22 @@ void PrepareCli(QIODevice &err)
 
 bool CliHasCommand(const QStringList &args)
 {
-    return !args.isEmpty();
+    if (args.isEmpty())
+        return false;
+    const QString &first = args.first();
+    return kCommands.contains(first) || CliIsHelp(first) || first == QLatin1String("--version");
 }
 
 int RunCli(const QStringList &args, QIODevice &in, QIODevice &out, QIODevice &err)
 {
     if (args.isEmpty() || CliIsHelp(args.first())) {
         out.write(kMainHelp);
+        return CliOk;
+    }
+    if (args.first() == QLatin1String("--version")) {
+        const TBSVersionInfo &version = TBSVersionInfo::Build();
+        // The build number also in a debug build, whose build text names no number.
+        CliWrite(out, version.ProductTitle() + QStringLiteral(", Build ") + version.VersionPart(4) + QLatin1Char('\n'));
         return CliOk;
     }
     const QString command = args.first();

@@ -4,7 +4,7 @@
 
 class QIODevice;
 
-// The command-line calculator: "tables", "points", "time" and "batch", and the help. GUI-free.
+// The command-line calculator: "tables", "points", "time" and "batch", the help and the version. GUI-free.
 
 // Exit statuses.
 inline constexpr int CliOk = 0;
@@ -15,7 +15,9 @@ inline constexpr int CliUsageError = 2; // bad command line, unknown value, unre
 // of the default folders registered (a warning line on err for each file skipped).
 void PrepareCli(QIODevice &err);
 
-// True when the arguments (without the program name) name a command or ask for help.
+// True when the first of the arguments (without the program name) names a command ("tables", "points",
+// "time", "batch") or asks for help ("--help", "-h") or the version ("--version"): the command line answers.
+// Anything else (no arguments, "-CONFIG FILE", the window system's options) is for the window.
 bool CliHasCommand(const QStringList &args);
 
 // Runs the command in args (without the program name). Results go to out, messages to err; in is read by

@@ -14,17 +14,22 @@ namespace {
 
 constexpr int kColumns = 6;
 
-// The fields of one CSV line: separated by ",", a field in double quotes may hold "," and "" for a
-// quote. Fields are trimmed of blanks outside the quotes. Nothing when a quote is not closed.
-std::optional<QList<QString>> splitCsv(const QByteArray &line)
+// The field separators a header may use: spreadsheet programs in many locales write ";" or tabs.
+constexpr char kDelimiters[] = {',', ';', '\t'};
+
+// The fields of one CSV line: separated by the delimiter, a field in double quotes may hold the
+// delimiter and "" for a quote. Fields are trimmed of blanks outside the quotes. Nothing when a quote is
+// not closed.
+std::optional<QList<QString>> splitCsv(const QByteArray &line, char delimiter)
 {
+    const auto blank = [delimiter](char c) { return c == ' ' || (c == '\t' && delimiter != '\t'); };
     QList<QString> fields;
     QByteArray field;
     qsizetype i = 0;
     const qsizetype n = line.size();
     while (true) {
         field.clear();
-        while (i < n && (line[i] == ' ' || line[i] == '\t'))
+        while (i < n && blank(line[i]))
             ++i;
         if (i < n && line[i] == '"') {
             ++i;
@@ -42,20 +47,20 @@ std::optional<QList<QString>> splitCsv(const QByteArray &line)
                 }
                 field += line[i++];
             }
-            while (i < n && (line[i] == ' ' || line[i] == '\t'))
+            while (i < n && blank(line[i]))
                 ++i;
-            if (i < n && line[i] != ',')
+            if (i < n && line[i] != delimiter)
                 return std::nullopt;
             fields << QString::fromUtf8(field);
         } else {
             const qsizetype start = i;
-            while (i < n && line[i] != ',')
+            while (i < n && line[i] != delimiter)
                 ++i;
             fields << QString::fromUtf8(line.mid(start, i - start)).trimmed();
         }
         if (i >= n)
             break;
-        ++i; // the ","
+        ++i; // the delimiter
     }
     return fields;
 }
@@ -87,6 +92,7 @@ private:
     QIODevice &m_out;
     QIODevice &m_err;
     bool m_pointsMode = false;
+    char m_delimiter = ',';
     QHash<int32_t, BSRef<IBSSwPoints>> m_tables; // null for IDs without a table
     QByteArray m_buffer;
 };
@@ -103,18 +109,24 @@ int Batch::run(QIODevice &in)
         if (header.trimmed().isEmpty())
             header.clear();
     }
-    const auto names = splitCsv(header);
-    QStringList lowered;
-    if (names)
-        for (const QString &name : *names)
-            lowered << name.toLower();
     const QStringList common = {QStringLiteral("table"), QStringLiteral("event"), QStringLiteral("pool"),
                                 QStringLiteral("gender"), QStringLiteral("age")};
-    if (lowered == common + QStringList{QStringLiteral("time")})
-        m_pointsMode = false;
-    else if (lowered == common + QStringList{QStringLiteral("points")})
-        m_pointsMode = true;
-    else {
+    bool valid = false;
+    // The delimiter is the one that splits the header into the column names.
+    for (const char delimiter : kDelimiters) {
+        const auto names = splitCsv(header, delimiter);
+        QStringList lowered;
+        if (names)
+            for (const QString &name : *names)
+                lowered << name.toLower();
+        if (lowered == common + QStringList{QStringLiteral("time")} || lowered == common + QStringList{QStringLiteral("points")}) {
+            m_pointsMode = lowered.last() == QLatin1String("points");
+            m_delimiter = delimiter;
+            valid = true;
+            break;
+        }
+    }
+    if (!valid) {
         const QString where = header.isEmpty() ? QStringLiteral("no header line")
                                                : QStringLiteral("line %1: the header is not").arg(lineNumber);
         m_err.write(QStringLiteral("mirevo batch: %1: %2 \"table,event,pool,gender,age,time\" or "
@@ -123,7 +135,7 @@ int Batch::run(QIODevice &in)
                         .toUtf8());
         return 2;
     }
-    write(header + (m_pointsMode ? ",time\n" : ",points\n"));
+    write(header + m_delimiter + (m_pointsMode ? "time\n" : "points\n"));
 
     bool failed = false;
     while (!in.atEnd()) {
@@ -133,7 +145,7 @@ int Batch::run(QIODevice &in)
             continue;
         QString reason;
         std::optional<QByteArray> result;
-        if (const auto fields = splitCsv(line))
+        if (const auto fields = splitCsv(line, m_delimiter))
             result = calculate(*fields, &reason);
         else
             reason = QStringLiteral("a quoted field is not closed");
@@ -141,7 +153,7 @@ int Batch::run(QIODevice &in)
             failed = true;
             warn(lineNumber, reason);
         }
-        write(line + ',' + result.value_or(QByteArray()) + '\n');
+        write(line + m_delimiter + result.value_or(QByteArray()) + '\n');
     }
     flush();
     return failed ? 1 : 0;

@@ -89,6 +89,19 @@ QList<TBSProjectConfig> FindProjectConfigs(const BSRef<IBSDirectory> &folder)
     return configs;
 }
 
+// --- program end ------------------------------------------------------------------------------------
+
+namespace {
+
+std::optional<int> g_requestedEnd;
+
+} // namespace
+
+std::optional<int> RequestedProgramEnd()
+{
+    return g_requestedEnd;
+}
+
 // --- TBSApplication ----------------------------------------------------------------------------------
 
 TBSApplication::TBSApplication(TBSApplicationSetup setup)
@@ -97,10 +110,14 @@ TBSApplication::TBSApplication(TBSApplicationSetup setup)
     if (m_setup.arguments.isEmpty() && QCoreApplication::instance())
         m_setup.arguments = QCoreApplication::arguments();
     if (!m_setup.exitProgram)
-        m_setup.exitProgram = [](int code) { TBSSystem::ExitProgram(code); };
+        m_setup.exitProgram = [](int code) {
+            g_requestedEnd = code;
+            throw EBSProgramEnd(code);
+        };
     loadProjectConfiguration();
     QString prefix = QStringLiteral("$$$qvr_%1_%2").arg(ProductTitle(), ProjectName());
-    prefix.remove(QLatin1Char(' '));
+    // A "/" of the project name would lead the temporary files out of the temp folder.
+    prefix.remove(QLatin1Char(' ')).remove(QLatin1Char('/'));
     SetTempFilePrefix(prefix.toLower());
 }
 
@@ -248,8 +265,13 @@ void TBSApplication::loadProjectConfiguration()
 
     const BSRef<IBSDirectory> folder = ConfigDirectory();
     const QString errorFile = m_configuration->GetSection(QuelvarSection)->ReadString(QStringLiteral("ErrorFile"), QString());
-    m_errorFile = errorFile.isEmpty() ? folder->File(ProgramPaths().programName() + QStringLiteral(".err"))
-                                      : NewFile(errorFile, folder);
+    const QString errorName = ProgramPaths().programName() + QStringLiteral(".err");
+    if (!errorFile.isEmpty())
+        m_errorFile = NewFile(errorFile, folder);
+    else if (ProgramPaths().isInstalledCopy() && folder->FullName() == SpecialDirectory(sdProgram)->FullName())
+        m_errorFile = NewFile(ProgramPaths().stateFolder() + QLatin1Char('/') + errorName); // never into an installed copy
+    else
+        m_errorFile = folder->File(errorName);
     TBSCrashHook::SetErrorFile(m_errorFile);
     TBSCrashHook::SetConfigFile(m_configFile);
 }
@@ -279,6 +301,8 @@ BSRef<IBSSettings> TBSUser::UserSettings() const
 
 BSRef<TBSApplication> BSApplication()
 {
+    if (g_requestedEnd)
+        throw EBSProgramEnd(*g_requestedEnd);
     if (!g_application)
         g_application = BSNew<TBSApplication>();
     return g_application;
@@ -295,6 +319,7 @@ void ResetBSConfiguration()
 {
     g_user.reset();
     g_application.reset();
+    g_requestedEnd.reset();
 }
 
 BSRef<IBSSection> RegistryKeyValues(const QString &keyPath)

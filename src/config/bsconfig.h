@@ -8,7 +8,9 @@
 
 #include <QStringList>
 
+#include <exception>
 #include <functional>
+#include <optional>
 
 // Application and user configuration: the product (names and version of the build), the project
 // configuration chosen at start, and the current user with the user's own settings.
@@ -37,13 +39,32 @@ struct TBSProjectConfig
 // ("ProjectName", else "Name"), sorted by name (case-sensitive; equal names keep the folder's order).
 QList<TBSProjectConfig> FindProjectConfigs(const BSRef<IBSDirectory> &folder);
 
+// The user ended the program while it started (the project choice was cancelled). Thrown instead of
+// ending the process at once: the program unwinds to main, where the application object and every form
+// are freed as at any other end, and main returns the exit code.
+class EBSProgramEnd : public std::exception
+{
+public:
+    explicit EBSProgramEnd(int exitCode) : m_exitCode(exitCode) {}
+    int ExitCode() const { return m_exitCode; }
+    const char *what() const noexcept override { return "the program ends"; }
+
+private:
+    int m_exitCode;
+};
+
+// The exit code of a program end asked for by the user while the program started; nothing while none
+// was. Once there is one, BSApplication() and BSUser() throw EBSProgramEnd without asking again.
+std::optional<int> RequestedProgramEnd();
+
 // What the application object is made from; the defaults are those of the running program.
 struct TBSApplicationSetup
 {
     TBSVersionInfo version = TBSVersionInfo::Build();
     // The command line, the program first; empty means the program's own.
     QStringList arguments;
-    // Ends the program (a cancelled project choice); a test may do otherwise.
+    // Ends the program (a cancelled project choice): by default notes the end (RequestedProgramEnd) and
+    // throws EBSProgramEnd; a test may do otherwise.
     std::function<void(int)> exitProgram;
 };
 
@@ -135,7 +156,7 @@ private:
 // The program's application object and user, made on first use.
 BSRef<TBSApplication> BSApplication();
 BSRef<TBSUser> BSUser();
-// Forgets both (tests); the next call makes them again.
+// Forgets both and a requested program end (tests); the next call makes them again.
 void ResetBSConfiguration();
 
 // The values of a key of the per-user key store (the key's last part is a section of its parent key).

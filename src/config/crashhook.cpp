@@ -111,14 +111,17 @@ void makeParentFolders(const char *path)
     }
 }
 
+// Reports name users and projects: a new file is the owner's only, and a symbolic link in the file's
+// place is not followed (it could lead the report into any file the program may write).
 int openForAppend(const char *path)
 {
     if (!path[0])
         return -1;
-    int fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    const int flags = O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW;
+    int fd = ::open(path, flags, 0600);
     if (fd < 0 && errno == ENOENT) {
         makeParentFolders(path);
-        fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        fd = ::open(path, flags, 0600);
     }
     return fd;
 }

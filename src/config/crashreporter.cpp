@@ -264,15 +264,11 @@ void TBSCrashReporter::Install(const QString &programTitle, const QString &progr
 
     const QString program = programFile.isEmpty() ? ProgramPaths().programFile() : programFile;
     const QString errorFile = ReplaceExtension(program, QStringLiteral(".err"));
-    TBSCrashHook::SetErrorFile(errorFile);
-    // An installed program's folder is usually not writable: the reports then go to the user's state
-    // folder.
-    QString stateHome = qEnvironmentVariable("XDG_STATE_HOME");
-    if (stateHome.isEmpty())
-        stateHome = QDir::homePath() + QStringLiteral("/.local/state");
-    const QString name = QFileInfo(errorFile).fileName();
-    TBSCrashHook::SetFallbackErrorFile(stateHome + QLatin1Char('/') + ReplaceExtension(name, QString()).toLower()
-                                       + QLatin1Char('/') + name);
+    // An installed program's folder is usually not writable, and an installed copy is never written to:
+    // the reports then go to the user's state folder.
+    const QString stateFile = ProgramPaths().stateFolder() + QLatin1Char('/') + QFileInfo(errorFile).fileName();
+    TBSCrashHook::SetErrorFile(ProgramPaths().isInstalledCopy() ? stateFile : errorFile);
+    TBSCrashHook::SetFallbackErrorFile(stateFile);
 
     if (g_installed)
         return;

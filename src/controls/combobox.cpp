@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 TTrvComboBox::TTrvComboBox(QWidget *parent)
     : QComboBox(parent)
@@ -69,6 +70,9 @@ void TTrvComboBox::SetReadOnly(bool readOnly)
 {
     if (readOnly == m_readOnly)
         return;
+    // The selection and the shown text are the same before and after: the emptied and refilled list
+    // tells nobody of a change.
+    const QSignalBlocker silent(this);
     if (readOnly) {
         m_savedTabStop = focusPolicy() & Qt::TabFocus;
         setFocusPolicy(Qt::ClickFocus);
@@ -103,9 +107,9 @@ void TTrvComboBox::SetReadOnly(bool readOnly)
             setItemData(count() - 1, entry.stored, ItemStoredRole);
         }
         m_savedItems.clear();
-        if (m_style != csDropDown)
-            setCurrentIndex(m_savedIndex);
-        else
+        setCurrentIndex(m_savedIndex);
+        // An editable box shows what it showed, also a text that is no entry.
+        if (m_style == csDropDown)
             setEditText(shown);
     }
     updateGeometry();

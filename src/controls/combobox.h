@@ -34,6 +34,7 @@ public:
     void SetColors(const TColors &colors);
 
     bool ReadOnly() const { return m_readOnly; }
+    // Keeps the selection (and the text shown) in both directions, without change signals.
     void SetReadOnly(bool readOnly);
     TComboStyle Style() const;
     void SetStyle(TComboStyle style);

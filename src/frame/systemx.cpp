@@ -49,6 +49,12 @@ void TTrvSystemX::StartupDone()
     m_timing.StartupDone();
 }
 
+void TTrvSystemX::CloseStartScreen()
+{
+    m_timer.stop();
+    delete m_startScreen;
+}
+
 void TTrvSystemX::tick()
 {
     const bool closeNow = m_timing.Tick();

@@ -39,6 +39,8 @@ public:
     }
     // The program is ready: the start screen may close.
     void StartupDone();
+    // Closes the start screen at once (the start was given up).
+    void CloseStartScreen();
     // Shows a new form of the start screen's kind (TTrvFTarvoScreen when no start screen was shown)
     // modally as about box.
     void ShowAbout();

@@ -55,6 +55,10 @@ bool TTrvApplication::notify(QObject *receiver, QEvent *event)
     QPair<QString, QString> exception;
     try {
         return QApplication::notify(receiver, event);
+    } catch (const EBSProgramEnd &end) {
+        // The user ended the program from within a handler: the event loop ends, and main returns.
+        exit(end.ExitCode());
+        return false;
     } catch (...) {
         exception = TBSCrashReporter::DescribeCurrentException();
     }

@@ -5,7 +5,8 @@
 
 // The program's application object. It installs the crash reporter, registers the UI service's visual
 // class, and catches every exception that escapes an event handler: the problem is reported to the error
-// file, the user sees what went wrong, and the program goes on with the next event.
+// file, the user sees what went wrong, and the program goes on with the next event. A program end asked
+// for by the user (EBSProgramEnd) ends the event loop instead.
 class TTrvApplication : public QApplication
 {
     Q_OBJECT

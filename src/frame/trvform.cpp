@@ -141,14 +141,31 @@ void TTrvForm::SavePlacement()
     SettingsFile().WriteString(WindowsSection, placementKey(), placement.ToText());
 }
 
-void TTrvForm::SaveControls(TTrvIniFile &ini, const QString &section, int tag)
+bool TTrvForm::SaveControls(TTrvIniFile &ini, const QString &section, int tag)
 {
+    // The group also ends when a control throws, so later writes still reach the file.
+    struct Group {
+        TTrvIniFile &ini;
+        bool ended = false;
+        explicit Group(TTrvIniFile &file) : ini(file) { ini.BeginUpdate(); }
+        ~Group()
+        {
+            if (!ended)
+                ini.EndUpdate();
+        }
+        bool end()
+        {
+            ended = true;
+            return ini.EndUpdate();
+        }
+    } group(ini);
     for (QObject *object : findChildren<QObject *>()) {
         if (object->property("Tag").toInt() != tag)
             continue;
         if (auto *stored = qobject_cast<ITrvIniStored *>(object))
             stored->SaveToIni(ini, section);
     }
+    return group.end();
 }
 
 void TTrvForm::LoadControls(TTrvIniFile &ini, const QString &section, int tag)

@@ -56,8 +56,9 @@ public:
     bool IsSizeable() const;
 
     // Saves or loads every control of the form whose "Tag" property equals tag and which keeps its value
-    // in the settings file (ITrvIniStored), in the order of the form's object tree.
-    void SaveControls(TTrvIniFile &ini, const QString &section, int tag);
+    // in the settings file (ITrvIniStored), in the order of the form's object tree. Saving writes the file
+    // once, after the last control, and answers whether that write succeeded.
+    bool SaveControls(TTrvIniFile &ini, const QString &section, int tag);
     void LoadControls(TTrvIniFile &ini, const QString &section, int tag);
 
     // The program's main window; the UI service's menu entries go into its menu.

@@ -110,6 +110,41 @@ void TBSLanguage::parse(const QStringList &lines)
     }
 }
 
+void TBSLanguage::SetLanguageFileData(const QStringList &lines)
+{
+    QStringList names;
+    std::vector<BSRef<IBSStringMap>> sections;
+    QStringList data;
+    bool inData = false;
+    for (const QString &raw : lines) {
+        QString line = trimControl(raw);
+        line.remove(QLatin1Char('$'));
+        if (line.startsWith(QLatin1Char('['))) {
+            // In a language file every "[" line starts a section.
+            inData = line.startsWith(QStringLiteral("[Data."), Qt::CaseInsensitive);
+            if (inData) {
+                names << line.mid(1, line.size() - 2).toUpper();
+                sections.push_back(NewStringMap());
+                data << names.last();
+            }
+            continue;
+        }
+        if (!inData || line.isEmpty() || line.startsWith(QLatin1Char(';')) || line == QStringLiteral("."))
+            continue;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            continue;
+        sections.back()->Put(line.left(eq), line.mid(eq + 1).left(kMaxValueLength));
+        data << line;
+    }
+    if (data == m_fileData)
+        return;
+    m_fileSectionNames = names;
+    m_fileSections = std::move(sections);
+    m_fileData = data;
+    notifyHandlers();
+}
+
 void TBSLanguage::LoadCatalogue()
 {
     parse(ReadData());
@@ -186,9 +221,15 @@ QString TBSLanguage::GetText(const QString &key, int item) const
     if (key.startsWith(QLatin1Char('#'))) {
         const qsizetype dot = key.indexOf(QLatin1Char('.'), 1);
         if (dot > 0) {
-            const int i = findSection(QStringLiteral("Data.") + key.mid(1, dot - 1));
-            if (i >= 0 && m_sectionList[size_t(i)].data)
-                result = m_sectionList[size_t(i)].data->ValueOf(key.mid(dot + 1).left(kMaxValueLength));
+            const QString section = QStringLiteral("Data.") + key.mid(1, dot - 1);
+            const QString name = key.mid(dot + 1).left(kMaxValueLength);
+            // The loaded language file's entry first, then the built-in one.
+            for (int i = 0; i < m_fileSectionNames.size() && result.isEmpty(); ++i)
+                if (m_fileSectionNames.at(i) == section.toUpper())
+                    result = m_fileSections[size_t(i)]->ValueOf(name);
+            const int i = findSection(section);
+            if (result.isEmpty() && i >= 0 && m_sectionList[size_t(i)].data)
+                result = m_sectionList[size_t(i)].data->ValueOf(name);
         }
     }
     if (result.isEmpty())

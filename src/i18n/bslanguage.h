@@ -59,6 +59,13 @@ public:
     // Removes every handler of the owner from both lists.
     void RemoveLanguageHandler(const void *owner);
 
+    // The data sections a loaded language file carries ("[Data.BSSwLanguage]" and its "key=value" lines,
+    // up to the file's next "[" line): while that file is loaded their entries answer GetText in place of
+    // the built-in entries of the same key, so the swimming vocabulary follows the interface and the print
+    // language. Lines outside such sections are ignored; an empty list drops them all. Handlers are told
+    // when the entries change.
+    void SetLanguageFileData(const QStringList &lines);
+
     // Reads the text again, sets the month, day and file type names, and tells every handler.
     void LoadCatalogue();
     // Sets the process-wide month and day names and the file type descriptions from section BS.
@@ -97,6 +104,10 @@ private:
     std::vector<Handler> m_handlers[2];
     QStringList m_sectionNames;
     std::vector<Section> m_sectionList;
+    // Data sections of the loaded language file, upper-case names and entries; the lines they came from.
+    QStringList m_fileSectionNames;
+    std::vector<BSRef<IBSStringMap>> m_fileSections;
+    QStringList m_fileData;
     QString m_fileAll;
     QMap<QString, QString> m_fileTypes;
     QString m_filterNames[5];

@@ -3,6 +3,7 @@
 
 #include "i18n/bslanguage.h"
 #include "i18n/bslanguageen.h"
+#include "i18n/builtincatalogue.h"
 #include "i18n/catalogueitems.h"
 #include "i18n/localenames.h"
 #include "settings/programpaths.h"
@@ -18,6 +19,12 @@ namespace {
 
 // At most this many characters of a text after its "=" are used.
 constexpr int kMaxTextLength = 999;
+
+std::unique_ptr<TLanguage> &languageInstance()
+{
+    static std::unique_ptr<TLanguage> instance;
+    return instance;
+}
 
 TLanguage::TFormTranslator &formTranslator()
 {
@@ -39,6 +46,26 @@ bool isHeader(const QString &line)
 bool isLanguageIndex(qint32 value)
 {
     return value >= 0 && value <= LanguageAutomatic;
+}
+
+bool hasLanguageFile(TLanguageIndex index)
+{
+    return QFileInfo(LanguageFileName(index)).isFile();
+}
+
+// The language whose file serves the index: its own, or for a regional variant without a file of its own
+// (Swiss or Austrian German) the base language's, when that file exists.
+TLanguageIndex languageWithFile(TLanguageIndex index)
+{
+    if (index >= LanguageAutomatic || hasLanguageFile(index))
+        return index;
+    const auto base = BaseLanguageOf(index);
+    return base && hasLanguageFile(*base) ? *base : index;
+}
+
+bool isBuiltInLanguage(TLanguageIndex index)
+{
+    return index == BuiltInCatalogueLanguage || BaseLanguageOf(index) == BuiltInCatalogueLanguage;
 }
 
 } // namespace
@@ -131,6 +158,12 @@ void TLanguage::reindex(bool translateForms)
     }
     closeSection(lineCount);
 
+    // The keyed vocabulary follows the process-wide texts: a language file's own data sections replace its
+    // entries.
+    TBSLanguage *keyed = ExistingBSLanguage();
+    if (keyed && this == languageInstance().get())
+        keyed->SetLanguageFileData(m_lines);
+
     TLocaleNames names;
     for (int m = 0; m < 12; ++m) {
         names.LongMonthNames[m] = GetText(QStringLiteral("G"), 70, m + 1);
@@ -191,7 +224,14 @@ void TLanguage::UsePrintLanguage()
         return;
     m_savedLanguage = m_currentLanguage;
     m_savedLines = m_lines;
-    LoadLanguage(m_printLanguage, false);
+    if (LoadLanguage(languageWithFile(m_printLanguage), false))
+        return;
+    // English has no file: its texts are the built-in ones.
+    if (isBuiltInLanguage(m_printLanguage)) {
+        m_currentLanguage = m_printLanguage;
+        m_lines = BuiltInCatalogueLines();
+        reindex(false);
+    }
 }
 
 void TLanguage::UseInterfaceLanguage()
@@ -226,9 +266,13 @@ QString TLanguage::LanguageCode(TLanguageIndex index) const
 
 void TLanguage::ChooseInterfaceLanguage(TLanguageIndex requested)
 {
-    TLanguageIndex index = requested;
-    if (requested >= LanguageAutomatic)
-        index = LanguageIndexForLocale(UserLanguageLocale()).value_or(DefaultLanguage);
+    // A language asked for by the settings or by the user's locale may be served by its base language's
+    // file; a locale the table does not list gets the default language as it stands.
+    TLanguageIndex index = DefaultLanguage;
+    if (requested < LanguageAutomatic)
+        index = languageWithFile(requested);
+    else if (const auto fromLocale = LanguageIndexForLocale(UserLanguageLocale()))
+        index = languageWithFile(*fromLocale);
     m_chosenLanguage = index;
     try {
         LoadLanguage(index, true);
@@ -242,16 +286,6 @@ void TLanguage::ChooseInterfaceLanguage(TLanguageIndex requested)
 }
 
 // ---- process-wide catalogue --------------------------------------------------------------------------
-
-namespace {
-
-std::unique_ptr<TLanguage> &languageInstance()
-{
-    static std::unique_ptr<TLanguage> instance;
-    return instance;
-}
-
-} // namespace
 
 TLanguage &Language()
 {
@@ -277,6 +311,9 @@ TLanguage &Language()
 void FreeLanguage()
 {
     languageInstance().reset();
+    // The keyed vocabulary loses the freed catalogue's language file entries.
+    if (TBSLanguage *keyed = ExistingBSLanguage())
+        keyed->SetLanguageFileData({});
     applicationHelpFile().clear();
 }
 

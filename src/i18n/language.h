@@ -42,7 +42,9 @@ public:
     // number beyond the text, below 1, or in a section that is not a numbered one.
     QString GetText(const QString &section, int number, int item = 0) const;
 
-    // While a report is composed: switch the texts to the print language, and back afterwards.
+    // While a report is composed: switch the texts to the print language, and back afterwards. A regional
+    // variant without a file of its own prints from its base language's file; English, which has no file,
+    // prints from the built-in catalogue.
     void UsePrintLanguage();
     void UseInterfaceLanguage();
 
@@ -52,7 +54,8 @@ public:
     QString HelpFileName(TLanguageIndex index) const;
     QString LanguageCode(TLanguageIndex index) const;
 
-    // Chooses and loads the interface language as at start: 25 takes it from the user's language.
+    // Chooses and loads the interface language as at start: 25 takes it from the user's language. A
+    // regional variant without a file of its own (Swiss or Austrian German) takes its base language's file.
     void ChooseInterfaceLanguage(TLanguageIndex requested);
     // The interface language chosen by ChooseInterfaceLanguage (the user's language in place of 25),
     // whether or not its file exists; LanguageAutomatic before the choice.

@@ -91,6 +91,23 @@ std::optional<TLanguageIndex> LanguageIndexForLocale(const QLocale &locale)
     }
 }
 
+std::optional<TLanguageIndex> BaseLanguageOf(TLanguageIndex index)
+{
+    switch (index) {
+    case 0:  // Swiss German
+    case 15: // Austrian German
+        return 1;
+    case 16: // Canadian French
+        return 2;
+    case 22: // Mexican Spanish
+        return 6;
+    case 23: // British English
+        return 3;
+    default:
+        return std::nullopt;
+    }
+}
+
 QLocale UserLanguageLocale()
 {
     if (testLocale())

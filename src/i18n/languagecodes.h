@@ -25,6 +25,10 @@ QString LanguageNameOf(int index);
 // Czech, Slovenian and Turkish by their own codes. Nothing for any other language (Ukrainian included).
 std::optional<TLanguageIndex> LanguageIndexForLocale(const QLocale &locale);
 
+// The language a regional variant is written in: German for Swiss and Austrian German, French for
+// Canadian French, Spanish for Mexican Spanish, English for British English. Nothing for the others.
+std::optional<TLanguageIndex> BaseLanguageOf(TLanguageIndex index);
+
 // The user's language: the system locale unless a test sets another.
 QLocale UserLanguageLocale();
 void SetUserLanguageLocale(const QLocale &locale);

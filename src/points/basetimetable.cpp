@@ -55,23 +55,64 @@ TBSSwTime TBaseTimeTable::BaseTime(const IBSSwSwimStyle &style, Column column) c
 
 TBSSwTime TBaseTimeTable::BaseTimeOfKey(const QString &lowerKey, Column column) const
 {
-    return m_times[column].value(lowerKey, 0);
+    const KeyTimes *found = find(lowerKey);
+    return found ? found->times[column] : 0;
+}
+
+const TBaseTimeTable::KeyTimes *TBaseTimeTable::find(const QString &lowerKey) const
+{
+    if (m_keys.size() >= IndexedFrom) {
+        const auto found = m_index.constFind(lowerKey);
+        return found == m_index.constEnd() ? nullptr : &m_keys[*found];
+    }
+    for (const KeyTimes &entry : m_keys)
+        if (entry.lowerKey == lowerKey)
+            return &entry;
+    return nullptr;
+}
+
+TBaseTimeTable::KeyTimes &TBaseTimeTable::findOrAdd(const QString &lowerKey)
+{
+    if (const KeyTimes *found = find(lowerKey))
+        return const_cast<KeyTimes &>(*found);
+    m_keys.push_back(KeyTimes{lowerKey});
+    if (m_keys.size() == IndexedFrom) {
+        for (size_t i = 0; i < m_keys.size(); ++i)
+            m_index.insert(m_keys[i].lowerKey, i);
+    } else if (m_keys.size() > IndexedFrom) {
+        m_index.insert(lowerKey, m_keys.size() - 1);
+    }
+    return m_keys.back();
 }
 
 void TBaseTimeTable::AddTime(const QString &key, Column column, TBSSwTime time)
 {
-    if (!BSSwIsValidTime(time))
-        return;
-    const QString lower = key.toLower();
-    if (!m_times[column].contains(lower))
-        m_times[column].insert(lower, time);
+    AddTimeOfKey(key.toLower(), column, time);
 }
 
 void TBaseTimeTable::MergeTime(const QString &key, Column column, TBSSwTime time)
 {
+    MergeTimeOfKey(key.toLower(), column, time);
+}
+
+void TBaseTimeTable::AddTimeOfKey(const QString &lowerKey, Column column, TBSSwTime time)
+{
     if (!BSSwIsValidTime(time))
         return;
-    TBSSwTime &stored = m_times[column][key.toLower()];
+    TBSSwTime &stored = findOrAdd(lowerKey).times[column];
+    if (stored == 0) {
+        stored = time;
+        ++m_timeCounts[column];
+    }
+}
+
+void TBaseTimeTable::MergeTimeOfKey(const QString &lowerKey, Column column, TBSSwTime time)
+{
+    if (!BSSwIsValidTime(time))
+        return;
+    TBSSwTime &stored = findOrAdd(lowerKey).times[column];
+    if (stored == 0)
+        ++m_timeCounts[column];
     if (time > stored)
         stored = time;
 }

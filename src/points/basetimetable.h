@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QString>
 
+#include <vector>
+
 // One base-time section of a table text: the course, gender and ages it applies to, and per event key up
 // to two base times (milliseconds). Owned by the point table that read it.
 class TBaseTimeTable
@@ -37,13 +39,29 @@ public:
     void AddTime(const QString &key, Column column, TBSSwTime time);
     // Stores a valid time under the key; a key that is already present keeps the larger (slower) time.
     void MergeTime(const QString &key, Column column, TBSSwTime time);
+    // The same two for an event key already in lower case.
+    void AddTimeOfKey(const QString &lowerKey, Column column, TBSSwTime time);
+    void MergeTimeOfKey(const QString &lowerKey, Column column, TBSSwTime time);
 
     // Number of event keys with a time in the column.
-    int TimeCount(Column column) const { return int(m_times[column].size()); }
+    int TimeCount(Column column) const { return m_timeCounts[column]; }
 
 private:
+    // The times of one event key; 0 where the column has none.
+    struct KeyTimes {
+        QString lowerKey;
+        TBSSwTime times[2] = {0, 0};
+    };
+    // A section usually holds a few dozen keys, which are searched; a larger one gets an index. A table
+    // text may hold a great many sections, so a section stays small.
+    static constexpr size_t IndexedFrom = 64;
+    const KeyTimes *find(const QString &lowerKey) const;
+    KeyTimes &findOrAdd(const QString &lowerKey);
+
     TBSSwCourse m_course = bsscAny;
     TBSSwGender m_gender = bssgAny;
     BSRef<IBSSwAgeRange> m_ageRange;
-    QHash<QString, TBSSwTime> m_times[2]; // keys in lower case
+    std::vector<KeyTimes> m_keys;
+    QHash<QString, size_t> m_index; // position in m_keys, once there are IndexedFrom keys
+    int m_timeCounts[2] = {0, 0};
 };

@@ -73,10 +73,11 @@ TBSSwTableContents ReadTableText(const TBSIniText &ini)
             const QList<QStringView> words = valueWords(entry.second);
             const TBSSwTime first = timeOfWord(words, 0);
             const TBSSwTime second = timeOfWord(words, 1);
-            section.AddTime(entry.first, TBaseTimeTable::FirstColumn, first);
-            section.AddTime(entry.first, TBaseTimeTable::SecondColumn, second);
-            contents.Sections.front().MergeTime(entry.first, TBaseTimeTable::FirstColumn, first);
-            contents.Sections.front().MergeTime(entry.first, TBaseTimeTable::SecondColumn, second);
+            const QString key = entry.first.toLower();
+            section.AddTimeOfKey(key, TBaseTimeTable::FirstColumn, first);
+            section.AddTimeOfKey(key, TBaseTimeTable::SecondColumn, second);
+            contents.Sections.front().MergeTimeOfKey(key, TBaseTimeTable::FirstColumn, first);
+            contents.Sections.front().MergeTimeOfKey(key, TBaseTimeTable::SecondColumn, second);
         }
         contents.Sections.push_back(std::move(section));
     }

@@ -54,6 +54,24 @@ QString TProgramPaths::configFolder() const
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
+bool TProgramPaths::isInstalledCopy() const
+{
+    return QFileInfo::exists(programFolder() + QLatin1Char('/') + programName() + QStringLiteral(".installed"));
+}
+
+bool TProgramPaths::programFolderWritable() const
+{
+    return !isInstalledCopy() && IsFolderWritable(programFolder());
+}
+
+QString TProgramPaths::stateFolder() const
+{
+    QString stateHome = qEnvironmentVariable("XDG_STATE_HOME");
+    if (stateHome.isEmpty())
+        stateHome = QDir::homePath() + QStringLiteral("/.local/state");
+    return stateHome + QLatin1Char('/') + programName().toLower();
+}
+
 QString TProgramPaths::userFolder() const
 {
     return configFolder() + QLatin1Char('/') + programName();
@@ -65,7 +83,7 @@ QString TProgramPaths::settingsFileName() const
         return m_settingsFile;
     const QString beside = programFolder() + QLatin1Char('/') + programName() + QStringLiteral(".INI");
     const QFileInfo file(beside);
-    if (IsFolderWritable(programFolder()) && (!file.exists() || file.isWritable()))
+    if (programFolderWritable() && (!file.exists() || file.isWritable()))
         return beside;
     return userFolder() + QLatin1Char('/') + programName() + QStringLiteral(".INI");
 }

@@ -8,8 +8,10 @@
 // - The program file is the running executable unless set; it lies in the file layer's program folder
 //   (BSProgramFolder), and setting it moves that folder too.
 // - The settings file is the program's name with ".INI" in the program's folder. When that folder cannot
-//   be written (an installed program), it is the same name in the program's folder below the user's XDG
-//   config folder; a file shipped next to the program then supplies the initial settings.
+//   be written, or holds an installed copy, it is the same name in the program's folder below the user's
+//   XDG config folder; a file shipped next to the program then supplies the initial settings.
+// - An installed copy is marked by a file named like the program with ".installed" next to it; the program
+//   writes nothing into that folder, also when its user could (root).
 // - The per-user store that stands in for the registry lies below the same per-user folder.
 class TProgramPaths
 {
@@ -19,6 +21,15 @@ public:
     QString programFolder() const;
     // The program file's name without its extension ("mirevo" for /opt/mirevo/mirevo).
     QString programName() const;
+
+    // Whether the program's folder holds an installed copy (see above).
+    bool isInstalledCopy() const;
+    // Whether the program may write files into its own folder: not an installed copy, and writable.
+    bool programFolderWritable() const;
+
+    // The program's folder for crash reports below the user's XDG state folder ($XDG_STATE_HOME, else
+    // ~/.local/state), named like the program in lower case.
+    QString stateFolder() const;
 
     // The user's XDG config folder ($XDG_CONFIG_HOME, else ~/.config).
     QString configFolder() const;

@@ -85,7 +85,8 @@ TTrvIniFile::TTrvIniFile(const QString &fileName, InMemory)
     try {
         setText(ReadTextFile(fileName));
     } catch (const ETextFileError &error) {
-        m_lastError = error.message();
+        m_lastError = m_readError = error.message();
+        m_readFailed = true;
     }
 }
 
@@ -93,10 +94,8 @@ TTrvIniFile::~TTrvIniFile() = default;
 
 void TTrvIniFile::BeginUpdate()
 {
-    if (m_batchDepth == 0) {
+    if (m_batchDepth == 0)
         refresh();
-        m_pending = false;
-    }
     ++m_batchDepth;
 }
 
@@ -104,9 +103,8 @@ bool TTrvIniFile::EndUpdate()
 {
     if (m_batchDepth == 0)
         return true;
-    if (--m_batchDepth > 0 || !m_pending)
+    if (--m_batchDepth > 0 || m_unsaved.empty())
         return true;
-    m_pending = false;
     return flush();
 }
 
@@ -132,16 +130,22 @@ void TTrvIniFile::loadFromDisk() const
 {
     if (!m_known.exists) {
         m_document = TBSIniText();
-        return;
+        m_readFailed = false;
+    } else {
+        try {
+            const QString text = ReadTextFile(m_fileName);
+            m_document = TBSIniText::parse(text);
+            m_lineEnd = detectLineEnd(text);
+            m_readFailed = false;
+        } catch (const ETextFileError &error) {
+            // The values read so far stay, with the waiting changes made on them already.
+            m_lastError = m_readError = error.message();
+            m_readFailed = true;
+            return;
+        }
     }
-    try {
-        const QString text = ReadTextFile(m_fileName);
-        m_document = TBSIniText::parse(text);
-        m_lineEnd = detectLineEnd(text);
-    } catch (const ETextFileError &error) {
-        // The values read so far stay; the next successful read brings the file's.
-        m_lastError = error.message();
-    }
+    for (const Change &change : m_unsaved)
+        apply(change);
 }
 
 void TTrvIniFile::refresh() const
@@ -149,10 +153,32 @@ void TTrvIniFile::refresh() const
     if (m_inMemory || m_batchDepth > 0)
         return;
     const DiskState now = diskState();
-    if (now == m_known)
+    if (now == m_known && !m_readFailed)
         return;
     m_known = now;
     loadFromDisk();
+}
+
+void TTrvIniFile::apply(const Change &change) const
+{
+    switch (change.kind) {
+    case Change::SetValue:
+        m_document.setValue(change.section, change.key, change.value);
+        break;
+    case Change::RemoveKey:
+        m_document.removeKey(change.section, change.key);
+        break;
+    case Change::EraseSection:
+        m_document.eraseSection(change.section);
+        break;
+    }
+}
+
+void TTrvIniFile::change(Change change)
+{
+    apply(change);
+    if (!m_inMemory)
+        m_unsaved.push_back(std::move(change));
 }
 
 bool TTrvIniFile::flush()
@@ -162,12 +188,19 @@ bool TTrvIniFile::flush()
 
 bool TTrvIniFile::writeDocument()
 {
+    if (m_readFailed) {
+        m_lastError = QStringLiteral("The file \"%1\" is not written, as it could not be read and what it holds "
+                                     "would be lost. %2")
+                          .arg(m_fileName, m_readError);
+        return false;
+    }
     QString error;
     if (!WriteTextFileSafely(m_fileName, m_document.toText(m_lineEnd), &error)) {
         m_lastError = error;
         return false;
     }
     m_lastError.clear();
+    m_unsaved.clear();
     m_known = diskState();
     return true;
 }
@@ -176,6 +209,8 @@ void TTrvIniFile::setText(const QString &text)
 {
     m_document = TBSIniText::parse(text);
     m_lineEnd = detectLineEnd(text);
+    // Contents given as a whole replace whatever the file held.
+    m_readFailed = false;
 }
 
 QString TTrvIniFile::GetText() const
@@ -186,6 +221,7 @@ QString TTrvIniFile::GetText() const
 
 bool TTrvIniFile::UpdateFile()
 {
+    refresh();
     return m_fileName.isEmpty() || writeDocument();
 }
 
@@ -200,10 +236,8 @@ bool TTrvIniFile::WriteString(const QString &section, const QString &key, const 
     if (section.trimmed().isEmpty() || key.trimmed().isEmpty())
         return false;
     Batch batch(*this);
-    if (m_document.hasKey(section, key) && m_document.value(section, key) == value.trimmed())
-        return batch.finish();
-    m_document.setValue(section, key, value);
-    m_pending = true;
+    if (!m_document.hasKey(section, key) || m_document.value(section, key) != value.trimmed())
+        change({Change::SetValue, section, key, value});
     return batch.finish();
 }
 
@@ -322,20 +356,16 @@ bool TTrvIniFile::ValueExists(const QString &section, const QString &key) const
 bool TTrvIniFile::EraseSection(const QString &section)
 {
     Batch batch(*this);
-    if (m_document.hasSection(section)) {
-        m_document.eraseSection(section);
-        m_pending = true;
-    }
+    if (m_document.hasSection(section))
+        change({Change::EraseSection, section, {}, {}});
     return batch.finish();
 }
 
 bool TTrvIniFile::DeleteKey(const QString &section, const QString &key)
 {
     Batch batch(*this);
-    if (m_document.hasKey(section, key)) {
-        m_document.removeKey(section, key);
-        m_pending = true;
-    }
+    if (m_document.hasKey(section, key))
+        change({Change::RemoveKey, section, key, {}});
     return batch.finish();
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // The program's INI file: string, integer and Boolean values, multi-line and date-time values, section
 // lists, section erase and key delete. Section and key names are compared without regard to case; a
 // missing key reads as the caller's default.
@@ -16,7 +18,10 @@
 // an editor), the next read or write sees the new contents first.
 //
 // A write that cannot reach the disk keeps the value in memory, answers false and leaves the reason in
-// LastError(); the next successful write stores it too.
+// LastError(); a value counts as stored only once a write succeeded, so the next write (also of the same
+// value) tries the disk again and stores every waiting change. A file that exists but cannot be read is
+// never written over, as its contents would be lost: writes then wait in memory and fail, and every access
+// tries to read the file again. Waiting changes are made again on contents read later.
 class TTrvIniFile
 {
 public:
@@ -85,6 +90,14 @@ protected:
     bool isInMemory() const { return m_inMemory; }
 
 private:
+    // A change not yet on disk, made again on the file's contents whenever they are read anew.
+    struct Change {
+        enum Kind { SetValue, RemoveKey, EraseSection } kind;
+        QString section;
+        QString key;
+        QString value;
+    };
+
     struct DiskState {
         bool exists = false;
         qint64 size = -1;
@@ -113,6 +126,8 @@ private:
 
     DiskState diskState() const;
     void loadFromDisk() const;
+    void apply(const Change &change) const;
+    void change(Change change);
     void refresh() const;
     bool flush();
     // Writes the document to the file safely; false with LastError set when that failed.
@@ -124,8 +139,11 @@ private:
     mutable DiskState m_known;
     mutable QString m_lineEnd = QStringLiteral("\n");
     mutable QString m_lastError;
+    // The file exists but its last read failed (the reason in m_readError).
+    mutable bool m_readFailed = false;
+    mutable QString m_readError;
+    std::vector<Change> m_unsaved;
     int m_batchDepth = 0;
-    bool m_pending = false;
 };
 
 // The same operations over a copy of an INI text held in memory: writes change only the copy (until

@@ -2,13 +2,19 @@
 // interface language, and the history list as drawn on the screen.
 #include "app/guiprogram.h"
 #include "app/historydelegate.h"
+#include "config/bsconfig.h"
+#include "config/bsui.h"
+#include "frame/bsuivisual.h"
+#include "frame/configselect.h"
 #include "frame/tarvoform.h"
+#include "i18n/bslanguage.h"
 #include "i18n/builtincatalogue.h"
 #include "i18n/swimtexts.h"
 #include "points/controller.h"
 #include "printout/pointtableprintout.h"
 #include "printout/widgets/pointtabledlg.h"
 
+#include "../config/exitguard.h"
 #include "../frame/modalhelper.h"
 #include "windowfixture.h"
 
@@ -140,6 +146,38 @@ TEST_F(MainWindow, AboutShowsTheAboutBoxModally)
     EXPECT_TRUE(window.isVisible());
 }
 
+// Cancelling the project chooser while the start screen is being made ends the start by unwinding: the
+// half-made forms are freed and the program returns from main, instead of ending inside the start.
+TEST_F(MainWindow, CancelledProjectChoiceUnwindsTheStart)
+{
+    for (const char *name : {"alpha", "beta"})
+        writeLines(path(QString::fromLatin1(name) + QStringLiteral(".ini")),
+                   {QStringLiteral("[Quelvar]"), QStringLiteral("ProjectName=") + QString::fromLatin1(name)});
+    ResetBSConfiguration();
+    FreeBSLanguage();
+    if (RegisteredUIClassName().isEmpty())
+        RegisterUIClass<TBSUIVisual>();
+    const ExitGuard guard;
+    bool asked = false;
+    whenModal<TFBSConfigSelect>([&asked](TFBSConfigSelect *chooser) {
+        asked = true;
+        chooser->reject();
+    });
+    try {
+        m_window = StartCalculatorWindow([](const QString &) {});
+        ADD_FAILURE() << "the start went on";
+    } catch (const EBSProgramEnd &end) {
+        EXPECT_EQ(end.ExitCode(), 0);
+    }
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(m_window, nullptr);
+    EXPECT_EQ(SystemX().StartScreen(), nullptr);
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(widget->isVisible()) << widget->metaObject()->className();
+    ResetBSConfiguration();
+    FreeBSLanguage();
+}
+
 TEST_F(MainWindow, StartSequenceShowsTheStartScreenForASecond)
 {
     QStringList warnings;
@@ -229,6 +267,39 @@ TEST_F(MainWindow, WithoutTheChosenFileTheTextsStayEnglish)
     EXPECT_EQ(window.Calculator()->CalculateButton()->text(), QStringLiteral("Calculate"));
     EXPECT_EQ(window.Calculator()->Pools()->ItemText(0), QStringLiteral("25m Pool"));
     EXPECT_EQ(Language().GetText(QStringLiteral("S"), 3), QStringLiteral("Men;Women;Mixed"));
+}
+
+TEST_F(MainWindow, ShippedGermanFileGivesAGermanWindow)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MIREVO_LANGUAGE_DIR "/mirevo.xde"), path(QStringLiteral("mirevo.xde"))));
+    SetUserLanguageLocale(QLocale(QLocale::German, QLocale::Austria));
+    TFMain &window = openWindow();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("TARVO Mirevo 2006"));
+    EXPECT_EQ(plain(window.MainMenu()->actions().at(0)->text()), QStringLiteral("Datei"));
+    EXPECT_EQ(plain(window.TerminateAction()->text()), QStringLiteral("Beenden"));
+    EXPECT_EQ(window.TerminateAction()->toolTip(), QStringLiteral("TARVO Mirevo beenden"));
+    EXPECT_EQ(plain(window.AboutAction()->text()), QStringLiteral("Über Mirevo"));
+
+    TTrvFPCalculator &c = *window.Calculator();
+    EXPECT_EQ(c.windowTitle(), QStringLiteral("Punkte berechnen"));
+    EXPECT_EQ(c.CalculateButton()->text(), QStringLiteral("Berechnen"));
+    EXPECT_EQ(plain(c.TimeMode()->text()), QStringLiteral("Zeit:"));
+    EXPECT_EQ(plain(c.PointsMode()->text()), QStringLiteral("Punkte:"));
+    EXPECT_EQ(plain(c.AgeLabel()->text()), QStringLiteral("Alter:"));
+    EXPECT_EQ(c.Gender()->title(), QStringLiteral("Geschlecht"));
+    EXPECT_EQ(plain(c.Gender()->Items().at(0)), QStringLiteral("Männer"));
+    EXPECT_EQ(c.Pools()->ItemText(1), QStringLiteral("50m-Bahn"));
+    EXPECT_EQ(c.SwimStyles()->ItemText(0), QStringLiteral("50m Freistil"));
+    EXPECT_EQ(c.SwimStyles()->ItemText(33), QStringLiteral("4 x 100m Lagenstaffel"));
+    // The German captions fit the places the panel's design gives them.
+    for (QWidget *control : std::initializer_list<QWidget *>{c.TimeMode(), c.PointsMode(), c.AgeLabel(), c.CalculateButton()})
+        EXPECT_LE(control->sizeHint().width(), control->width()) << control->objectName().toStdString();
+
+    c.PointTables()->SelectKey(3000);
+    c.SwimStyles()->SetSelectedIndex(1);
+    c.TimeEdit()->SetText(QStringLiteral("  :50.00"));
+    c.CalculateClick();
+    EXPECT_EQ(c.History()->item(0)->text(), QStringLiteral("FINA 2004;100m Freistil;Männer;99;50.00;820 Pt."));
 }
 
 TEST_F(MainWindow, CalculatorTextsAreGermanUntilTranslated)

@@ -67,7 +67,8 @@ expect_error points "${calc[@]}" --pool 20m --time 50.00
 expect_error points "${calc[@]}" --pool 50m --time 50.00 --age 100
 expect_error points --table 9999 --event 0 --pool 50m --gender men --time 50.00
 expect_error points "${calc[@]}" --pool 50m --time 50.00 --frobnicate
-expect_error frobnicate
+expect_error tables --frobnicate
+expect 0 "Mirevo 2006, Build 16" -- --version
 expect_error batch /nonexistent/rows.csv
 
 # Batch from standard input: every row calculated, then one that fails.
@@ -103,6 +104,21 @@ code=$?
 [ "$code" = 124 ] || fail "no command: the window did not stay open (exit status $code: $(cat "$err"))"
 grep -q "noid.txt skipped: its header has no ID= line" "$err" || fail "no command: no warning for noid.txt: $(cat "$err")"
 rm -f "$err"
+
+# The project configuration switch and the window system's own options open the window as well.
+config=$(mktemp --suffix=.ini)
+printf '[Quelvar]\nProjectName=Club\n' >"$config"
+for switch in -CONFIG /config; do
+  err=$(mktemp)
+  QT_QPA_PLATFORM=offscreen timeout 5 "$mirevo" "$switch" "$config" >/dev/null 2>"$err"
+  code=$?
+  [ "$code" = 124 ] || fail "$switch: the window did not stay open (exit status $code: $(cat "$err"))"
+  rm -f "$err"
+done
+QT_QPA_PLATFORM=minimal timeout 5 "$mirevo" -platform offscreen >/dev/null 2>&1
+code=$?
+[ "$code" = 124 ] || fail "-platform offscreen: the window did not stay open (exit status $code)"
+rm -f "$config"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed" >&2

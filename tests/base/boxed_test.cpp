@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -33,6 +34,17 @@ INSTANTIATE_TEST_SUITE_P(Values, NumberWords,
                                                                "vierhundertdreiundachtzigtausendsechshundert"
                                                                "siebenundvierzig"},
                                          WordsCase{-5, "minusfünf"}));
+
+// The smallest 64-bit value has no positive counterpart of the same type.
+TEST(NumberWordsLimits, SpellTheExtremesOfTheType)
+{
+    const QString largest = BSNumberWords(std::numeric_limits<int64_t>::max());
+    EXPECT_TRUE(largest.endsWith(QStringLiteral("achthundertsieben"))) << largest.toStdString();
+    // 9223372036854775807 + 1 = ...808.
+    QString smallest = largest;
+    smallest.chop(int(qstrlen("sieben")));
+    EXPECT_EQ(BSNumberWords(std::numeric_limits<int64_t>::min()), QStringLiteral("minus") + smallest + QStringLiteral("acht"));
+}
 
 TEST(BoxedInteger, ReadsEveryTypeCodeInBothByteOrders)
 {

@@ -255,6 +255,18 @@ TEST_F(FilesTest, TemporaryFilesNeedThePrefixAndTakeTheFirstFreeNumber)
     EXPECT_EQ(SpecialFile(sfTempFile)->Name(), QStringLiteral("p_1"));
 }
 
+TEST_F(FilesTest, TemporaryFilesStayInTheTempFolder)
+{
+    write(QStringLiteral("outside/keep.txt"));
+    for (const QString &prefix : {QStringLiteral("$$$qvr_x/../../outside/p"), QStringLiteral("/tmp/p")}) {
+        SetTempFilePrefix(prefix);
+        EXPECT_THROW(SpecialFile(sfTempFile, QStringLiteral(".htm")), EBSAssertion) << prefix.toStdString();
+    }
+    SetTempFilePrefix(QStringLiteral("p"));
+    EXPECT_THROW(SpecialFile(sfTempFile, QStringLiteral("/../../outside/x")), EBSAssertion);
+    EXPECT_EQ(SpecialFile(sfTempFile, QStringLiteral(".htm"))->FullName(), path(QStringLiteral("temp/p_1.htm")));
+}
+
 TEST_F(FilesTest, CleanUpDeletesOnlyFilesWithThePrefix)
 {
     write(QStringLiteral("temp/$$$qvr_a_1.htm"));
@@ -334,6 +346,28 @@ TEST_F(FilesTest, ReadOnlyFilesAndFolders)
         QFile::setPermissions(prog->FullName(),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
+}
+
+TEST_F(FilesTest, DeleteTakesWildcardsInANameLiterally)
+{
+    write(QStringLiteral("prog/a*b.txt"));
+    write(QStringLiteral("prog/a?b.txt"));
+    write(QStringLiteral("prog/axb.txt"));
+    write(QStringLiteral("prog/a-long-b.txt"));
+    // Files named by the search carry their real names, which no new file object can.
+    QStringList deleted;
+    for (const QString &name : {QStringLiteral("a*b.txt"), QStringLiteral("a?b.txt")}) {
+        const BSRef<IBSFileIterator> files = NewDirectory(QString())->Files();
+        for (bool more = files->First(); more; more = files->Next()) {
+            if (files->Current()->Name() == name) {
+                EXPECT_TRUE(files->Current()->Delete()) << name.toStdString();
+                deleted << name;
+            }
+        }
+    }
+    EXPECT_EQ(deleted, (QStringList{"a*b.txt", "a?b.txt"}));
+    EXPECT_EQ(QDir(path(QStringLiteral("prog"))).entryList(QDir::Files),
+              (QStringList{QStringLiteral("a-long-b.txt"), QStringLiteral("axb.txt")}));
 }
 
 TEST_F(FilesTest, CopyMoveAndDelete)

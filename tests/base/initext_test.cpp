@@ -85,3 +85,51 @@ TEST(IniText, AnEmptyDocumentGrowsSectionBySection)
     EXPECT_EQ(ini.sectionNamesInFileOrder(), (QStringList{"A", "B"}));
     EXPECT_EQ(ini.toText(QStringLiteral("\n")), QStringLiteral("[A]\nk=1\nj=2\n[B]\nk=3\n"));
 }
+
+TEST(IniText, AHeaderMayEndInAComment)
+{
+    TBSIniText ini = TBSIniText::parse(QStringLiteral("[Config]\nlbxLanguage=3\n"
+                                                      "[Windows] ; placement of the forms\n"
+                                                      "FMain=1,2,3,4,0\n"
+                                                      "[ Printer ];\n"
+                                                      "Current=PDF\n"
+                                                      "[a;b]\n"
+                                                      "k=v\n"));
+    EXPECT_EQ(ini.sectionNamesInFileOrder(), (QStringList{"Config", "Windows", "Printer", "a;b"}));
+    EXPECT_EQ(ini.value("Windows", "FMain"), QStringLiteral("1,2,3,4,0"));
+    EXPECT_FALSE(ini.hasKey("Config", "FMain"));
+    EXPECT_EQ(ini.value("printer", "Current"), QStringLiteral("PDF"));
+    EXPECT_EQ(ini.value("a;b", "k"), QStringLiteral("v"));
+
+    // A write goes below the commented header instead of adding a second one.
+    ini.setValue("WINDOWS", "FAbout", "5,6,7,8,0");
+    const QString text = ini.toText(QStringLiteral("\n"));
+    EXPECT_EQ(text.count(QStringLiteral("[Windows]")), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("[Windows] ; placement of the forms\nFMain=1,2,3,4,0\nFAbout=5,6,7,8,0\n")));
+}
+
+TEST(IniText, TextAfterTheClosingBracketIsNoHeader)
+{
+    const TBSIniText ini = TBSIniText::parse(QStringLiteral("[A]\n[B] x=1\n[C]]\nk=v\n"));
+    EXPECT_EQ(ini.sectionNamesInFileOrder(), (QStringList{"A", "C]"}));
+    EXPECT_EQ(ini.value("A", "[B] x"), QStringLiteral("1"));
+}
+
+TEST(IniText, SectionsAreFoundAfterEveryKindOfChange)
+{
+    TBSIniText ini = TBSIniText::parse(QStringLiteral("[A]\nk=1\n[B]\nk=2\n[a]\nk=3\n[C]\nk=4\n"));
+    EXPECT_EQ(ini.value("b", "k"), QStringLiteral("2"));
+    ini.eraseSection("A"); // both spellings go
+    EXPECT_FALSE(ini.hasSection("a"));
+    EXPECT_EQ(ini.value("B", "k"), QStringLiteral("2"));
+    EXPECT_EQ(ini.value("C", "k"), QStringLiteral("4"));
+    ini.setValue("a", "k", "5");
+    ini.setValue("D", "k", "6");
+    EXPECT_EQ(ini.sectionNamesInFileOrder(), (QStringList{"B", "C", "a", "D"}));
+    EXPECT_EQ(ini.value("A", "k"), QStringLiteral("5"));
+    EXPECT_EQ(ini.value("d", "k"), QStringLiteral("6"));
+    ini.eraseSection("B");
+    EXPECT_EQ(ini.value("C", "k"), QStringLiteral("4"));
+    EXPECT_EQ(ini.value("D", "k"), QStringLiteral("6"));
+    EXPECT_EQ(ini.sectionNames(), (QStringList{"C", "a", "D"}));
+}

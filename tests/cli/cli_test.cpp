@@ -217,6 +217,44 @@ TEST_F(Cli, HelpForEveryCommand)
     EXPECT_TRUE(run({QStringLiteral("time"), QStringLiteral("--help")}).out.contains(QLatin1String("--points N")));
 }
 
+// The first argument decides: a command, help or the version go to the command line; anything else,
+// also the project configuration switch and Qt's own options, opens the window with all arguments.
+TEST(CliRouting, ByTheFirstArgument)
+{
+    struct Case {
+        QStringList args;
+        bool commandLine;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{QStringLiteral("tables")}, true},
+        {{QStringLiteral("points"), QStringLiteral("--table"), QStringLiteral("3000")}, true},
+        {{QStringLiteral("time"), QStringLiteral("--help")}, true},
+        {{QStringLiteral("batch"), QStringLiteral("rows.csv")}, true},
+        {{QStringLiteral("--help")}, true},
+        {{QStringLiteral("-h")}, true},
+        {{QStringLiteral("--version")}, true},
+        {{QStringLiteral("-CONFIG"), QStringLiteral("club.ini")}, false},
+        {{QStringLiteral("/config"), QStringLiteral("club.ini")}, false},
+        {{QStringLiteral("-platform"), QStringLiteral("offscreen")}, false},
+        {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("tables")}, false},
+        {{QStringLiteral("-CONFIG"), QStringLiteral("tables")}, false},
+        {{QStringLiteral("club.ini")}, false},
+        {{QStringLiteral("Tables")}, false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CliHasCommand(c.args), c.commandLine) << c.args.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(Cli, VersionFromTheVersionValues)
+{
+    const CliRun r = run({QStringLiteral("--version")});
+    EXPECT_EQ(r.status, CliOk);
+    EXPECT_EQ(r.out, QStringLiteral("Mirevo 2006, Build 16\n"));
+    EXPECT_TRUE(r.err.isEmpty());
+    EXPECT_TRUE(run({QStringLiteral("--help")}).out.contains(QLatin1String("--version")));
+}
+
 TEST_F(Cli, BatchPoints)
 {
     const QByteArray input = "table,event,pool,gender,age,time\r\n"
@@ -271,6 +309,44 @@ TEST_F(Cli, BatchTimesFromAFile)
                                     "3000,100m Freestyle,50m,men,99,0,\n"
                                     "3000,1500m Freestyle,50m,men,99,1,\n"
                                     "3000,100m Freestyle,50m,men,99,5000,46.79\n"));
+}
+
+// Spreadsheet programs in many locales write ";" or tabs between the fields, and decimal commas.
+TEST_F(Cli, BatchTakesTheDelimiterOfTheHeader)
+{
+    struct Case {
+        const char *name;
+        QByteArray input;
+        QString output;
+    };
+    const Case cases[] = {
+        {"semicolon",
+         "table;event;pool;gender;age;time\n"
+         "3000;100m Freestyle;50m;men;99;50,00\n"
+         "3000;\"4 x 100m Freestyle Relay\";50m;m;;3:20,00\n",
+         QStringLiteral("table;event;pool;gender;age;time;points\n"
+                        "3000;100m Freestyle;50m;men;99;50,00;901\n"
+                        "3000;\"4 x 100m Freestyle Relay\";50m;m;;3:20,00;1411\n")},
+        {"tab",
+         "Table\tEvent\tPool\tGender\tAge\tPoints\r\n"
+         "3000\t100m Freestyle\t50m\tmen\t\t1000\r\n",
+         QStringLiteral("Table\tEvent\tPool\tGender\tAge\tPoints\ttime\n"
+                        "3000\t100m Freestyle\t50m\tmen\t\t1000\t48.30\n")},
+        {"comma",
+         "table,event,pool,gender,age,time\n"
+         "3000,100m Freestyle,50m,men,99,\"50,00\"\n",
+         QStringLiteral("table,event,pool,gender,age,time,points\n"
+                        "3000,100m Freestyle,50m,men,99,\"50,00\",901\n")},
+    };
+    for (const Case &c : cases) {
+        const CliRun r = run({QStringLiteral("batch")}, c.input);
+        EXPECT_EQ(r.status, CliOk) << c.name << ": " << r.err.toStdString();
+        EXPECT_EQ(r.out, c.output) << c.name;
+    }
+    // A row keeps to the header's delimiter: one written with another has too few fields.
+    const CliRun mixed = run({QStringLiteral("batch")}, "table;event;pool;gender;age;time\n3000,1,50m,men,99,50.00\n");
+    EXPECT_EQ(mixed.status, CliRowsFailed);
+    EXPECT_EQ(mixed.out, QStringLiteral("table;event;pool;gender;age;time;points\n3000,1,50m,men,99,50.00;\n"));
 }
 
 TEST_F(Cli, BatchWithoutHeaderStops)

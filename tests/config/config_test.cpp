@@ -10,6 +10,7 @@
 
 #include "qstringprint.h"
 #include "../settings/settingsfixture.h"
+#include "exitguard.h"
 
 #include <QDir>
 
@@ -181,6 +182,28 @@ TEST_F(ConfigTest, CancelledChoiceEndsTheProgramWithCodeZero)
     }
 }
 
+// Without a test's own way out, a cancelled choice unwinds to the program's main instead of ending the
+// process at once; later requests for the configuration end the same way without asking again.
+TEST_F(ConfigTest, CancelledChoiceUnwindsToMain)
+{
+    project(QStringLiteral("a.ini"), QStringLiteral("A"));
+    project(QStringLiteral("b.ini"), QStringLiteral("B"));
+    ChooserUI::answer = -1;
+    const ExitGuard guard;
+    EXPECT_FALSE(RequestedProgramEnd());
+    try {
+        BSApplication();
+        FAIL() << "the program went on";
+    } catch (const EBSProgramEnd &end) {
+        EXPECT_EQ(end.ExitCode(), 0);
+    }
+    EXPECT_EQ(RequestedProgramEnd(), 0);
+    EXPECT_THROW(BSUser(), EBSProgramEnd);
+    EXPECT_EQ(ChooserUI::calls, 1);
+    ResetBSConfiguration();
+    EXPECT_FALSE(RequestedProgramEnd());
+}
+
 TEST_F(ConfigTest, ConfigSwitchInAnyCaseNamesTheFile)
 {
     project(QStringLiteral("a.ini"), QStringLiteral("A"));
@@ -239,11 +262,29 @@ TEST_F(ConfigTest, DefaultErrorFileIsTheProgramsNameInTheConfigurationFolder)
     EXPECT_EQ(TBSCrashHook::ErrorFile(), path(QStringLiteral("mirevo.err")));
 }
 
+TEST_F(ConfigTest, AnInstalledCopyReportsCrashesInTheUsersStateFolder)
+{
+    writeIni(QStringLiteral("mirevo.installed"), QString());
+    qputenv("XDG_STATE_HOME", path(QStringLiteral("state")).toUtf8());
+    const auto app = makeApplication();
+    qunsetenv("XDG_STATE_HOME");
+    EXPECT_EQ(TBSCrashHook::ErrorFile(), path(QStringLiteral("state/mirevo/mirevo.err")));
+}
+
 TEST_F(ConfigTest, TempFilePrefixFromProductAndProject)
 {
     project(QStringLiteral("club.ini"), QStringLiteral("Swim Club Nord"));
     makeApplication();
     EXPECT_EQ(TempFilePrefix(), QStringLiteral("$$$qvr_mirevo2006_swimclubnord"));
+}
+
+// A project name is no path: temporary files stay in the temp folder whatever the name holds.
+TEST_F(ConfigTest, TempFilePrefixOfAProjectNameWithSlashes)
+{
+    project(QStringLiteral("club.ini"), QStringLiteral("Club/../../home"));
+    makeApplication();
+    EXPECT_EQ(TempFilePrefix(), QStringLiteral("$$$qvr_mirevo2006_club....home"));
+    EXPECT_NO_THROW(SpecialFile(sfTempFile, QStringLiteral(".htm")));
 }
 
 TEST_F(ConfigTest, VersionValues)

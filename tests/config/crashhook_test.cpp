@@ -1,8 +1,12 @@
 #include "config/crashhook.h"
 #include "config/crashreporter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "qstringprint.h"
 
@@ -81,6 +85,46 @@ TEST_F(CrashHookTest, FallbackFileTakesTheReportWhenTheErrorFileCannotBeWritten)
     QString report = QStringLiteral("report");
     EXPECT_EQ(TBSCrashHook::AddProjectInfo(report), fallback);
     EXPECT_EQ(readFile(fallback), Separator + QStringLiteral("\nreport\n"));
+}
+
+// A report may hold user and project names: a new error file is for its owner only, and a symbolic link
+// in the error file's place is not followed (another user could point it at any file). Both ways of
+// writing, the ordinary one and the signal handler's, keep to that.
+TEST_F(CrashHookTest, ErrorFileIsPrivateAndNoLinkIsFollowed)
+{
+    const QString victim = m_dir.filePath(QStringLiteral("victim.txt"));
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("untouched\n");
+    file.close();
+    // With no mask, the file gets exactly the mode it is created with.
+    struct NoMask {
+        mode_t old = ::umask(0);
+        ~NoMask() { ::umask(old); }
+    } noMask;
+    for (const bool signalSafe : {false, true}) {
+        const QString dir = m_dir.filePath(signalSafe ? QStringLiteral("signal") : QStringLiteral("plain"));
+        const QString errorFile = dir + QStringLiteral("/link.err");
+        const QString fallback = dir + QStringLiteral("/state/new.err");
+        ASSERT_TRUE(QDir().mkpath(dir));
+        ASSERT_TRUE(QFile::link(victim, errorFile));
+        TBSCrashHook::SetErrorFile(errorFile);
+        TBSCrashHook::SetFallbackErrorFile(fallback);
+        if (signalSafe) {
+            const char *used = nullptr;
+            const int fd = TBSCrashHook::OpenErrorFileSignalSafe(&used);
+            ASSERT_GE(fd, 0);
+            ::close(fd);
+            EXPECT_EQ(QString::fromUtf8(used), fallback);
+        } else {
+            QString report = QStringLiteral("report");
+            EXPECT_EQ(TBSCrashHook::AddProjectInfo(report), fallback);
+        }
+        EXPECT_EQ(readFile(victim), QStringLiteral("untouched\n"));
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(fallback).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << (signalSafe ? "signal handler" : "report");
+    }
 }
 
 TEST_F(CrashHookTest, ComposedReportSaysWhatHappenedWithDetailsAndStack)

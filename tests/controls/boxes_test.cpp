@@ -82,6 +82,29 @@ TEST_F(ComboForm, ReadOnlyRoundTripKeepsTheList)
     EXPECT_TRUE(combo->hasFocus());
 }
 
+// Switching read-only and back keeps the selection in both styles and tells nobody of a change, as the
+// selection never changed.
+TEST_F(ComboForm, ReadOnlyRoundTripKeepsTheSelectionSilently)
+{
+    for (const auto style : {TTrvComboBox::csDropDown, TTrvComboBox::csDropDownList}) {
+        combo->SetReadOnly(false);
+        combo->SetStyle(style);
+        combo->SetItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+        combo->SetSelectedIndex(2);
+        const QSignalSpy indexChanges(combo, &QComboBox::currentIndexChanged);
+        const QSignalSpy textChanges(combo, &QComboBox::currentTextChanged);
+        combo->SetReadOnly(true);
+        EXPECT_EQ(combo->SelectedIndex(), 2) << style;
+        EXPECT_EQ(combo->currentText(), QStringLiteral("C")) << style;
+        combo->SetReadOnly(false);
+        EXPECT_EQ(combo->SelectedIndex(), 2) << style;
+        EXPECT_EQ(combo->currentIndex(), 2) << style;
+        EXPECT_EQ(combo->currentText(), QStringLiteral("C")) << style;
+        EXPECT_EQ(indexChanges.count(), 0) << style;
+        EXPECT_EQ(textChanges.count(), 0) << style;
+    }
+}
+
 TEST_F(ComboForm, KeysAndSelection)
 {
     combo->SetStyle(TTrvComboBox::csDropDownList);

@@ -1,9 +1,9 @@
 // The form base on real widgets (offscreen platform): placement, snapping, label buddies, stored controls
 // and the message boxes.
-#include "settings/inistored.h"
 #include "frame/trvapplication.h"
 #include "frame/trvform.h"
 #include "i18n/language.h"
+#include "settings/inistored.h"
 
 #include "modalhelper.h"
 #include "../settings/settingsfixture.h"
@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -82,6 +83,22 @@ public:
         setText(ini.ReadString(section, objectName(), text()));
     }
     void SaveToIni(TTrvIniFile &ini, const QString &section) override { ini.WriteString(section, objectName(), text()); }
+};
+
+// Notes what the settings file on disk holds when its turn to save comes.
+class DiskWatchingEdit : public StoredEdit
+{
+    Q_OBJECT
+
+public:
+    using StoredEdit::StoredEdit;
+    void SaveToIni(TTrvIniFile &ini, const QString &section) override
+    {
+        QFile file(ini.FileName());
+        seenOnDisk = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        StoredEdit::SaveToIni(ini, section);
+    }
+    QByteArray seenOnDisk;
 };
 
 QRect screenRect()
@@ -274,7 +291,7 @@ TEST_F(FormTest, SaveAndLoadControlsByTag)
     auto *second = new StoredEdit(QStringLiteral("EdtSecond"), 2, &form);
     first->setText(QStringLiteral("one"));
     second->setText(QStringLiteral("two"));
-    form.SaveControls(SettingsFile(), QStringLiteral("Dialog"), 1);
+    EXPECT_TRUE(form.SaveControls(SettingsFile(), QStringLiteral("Dialog"), 1));
     EXPECT_EQ(SettingsFile().ReadString(QStringLiteral("Dialog"), QStringLiteral("EdtFirst"), QString()),
               QStringLiteral("one"));
     EXPECT_FALSE(SettingsFile().ValueExists(QStringLiteral("Dialog"), QStringLiteral("EdtSecond")));
@@ -285,6 +302,23 @@ TEST_F(FormTest, SaveAndLoadControlsByTag)
     form.LoadControls(SettingsFile(), QStringLiteral("Dialog"), 1);
     EXPECT_EQ(first->text(), QStringLiteral("one"));
     EXPECT_EQ(second->text(), QStringLiteral("kept"));
+}
+
+// The controls of one form are saved with one write of the settings file.
+TEST_F(FormTest, SavingControlsWritesTheFileOnce)
+{
+    SettingsFile().WriteString(QStringLiteral("Other"), QStringLiteral("k"), QStringLiteral("v"));
+    const QByteArray before = readBytes(SettingsFile().FileName());
+    TTestForm form;
+    std::vector<DiskWatchingEdit *> edits;
+    for (const char *name : {"EdtA", "EdtB", "EdtC"}) {
+        edits.push_back(new DiskWatchingEdit(QString::fromLatin1(name), 1, &form));
+        edits.back()->setText(QString::fromLatin1(name).toLower());
+    }
+    EXPECT_TRUE(form.SaveControls(SettingsFile(), QStringLiteral("Dialog"), 1));
+    for (const DiskWatchingEdit *edit : edits)
+        EXPECT_EQ(edit->seenOnDisk, before) << edit->objectName().toStdString();
+    EXPECT_EQ(readBytes(SettingsFile().FileName()), before + "[Dialog]\nEdtA=edta\nEdtB=edtb\nEdtC=edtc\n");
 }
 
 TEST_F(FormTest, LoadedFormIsTranslatedAndGetsAccelerators)

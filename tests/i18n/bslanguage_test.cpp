@@ -305,6 +305,31 @@ TEST_F(KeyedCatalogue, SwimmingVocabularyFollowsTheCatalogue)
     EXPECT_EQ(SwimStrokeCode(bssBA), QStringLiteral("#BSSwLanguage.StrokeCodes"));
 }
 
+TEST_F(KeyedCatalogue, LanguageFileDataTakesThePlaceOfTheBuiltInEntries)
+{
+    int notified = 0;
+    const int owner = 0;
+    TBSLanguage &bs = BSLanguageInstance();
+    bs.AddLanguageHandler(TBSLanguage::VocabularyHandlers, false, &owner, [&](TBSLanguage &) { ++notified; });
+    const QStringList file = {QStringLiteral("[G]"), QStringLiteral("1=Text"), QStringLiteral("[Data.BSSwLanguage]"),
+                              QStringLiteral("  StrokeCodes=;F;R;B;S;L  "), QStringLiteral("; comment"),
+                              QStringLiteral("Pool=%s-Bahn"), QStringLiteral("[TForm]"), QStringLiteral("GenderNames=x")};
+    bs.SetLanguageFileData(file);
+    EXPECT_EQ(notified, 1);
+    EXPECT_EQ(SwimStrokeCode(bssBA), QStringLiteral("R"));
+    EXPECT_EQ(bs.GetText(QStringLiteral("#bsswlanguage.pool")), QStringLiteral("%s-Bahn"));
+    // Keys the file does not carry, and lines after its data section, leave the built-in entries.
+    EXPECT_EQ(SwimGenderName(bssgMen), QStringLiteral("Men"));
+    EXPECT_EQ(bs.GetText(QStringLiteral("#BS.Cancel")), QStringLiteral("Cancel"));
+    // The same data again tells nobody; no data brings the built-in entries back.
+    bs.SetLanguageFileData(file);
+    EXPECT_EQ(notified, 1);
+    bs.SetLanguageFileData({QStringLiteral("[G]"), QStringLiteral("1=Text")});
+    EXPECT_EQ(notified, 2);
+    EXPECT_EQ(SwimStrokeCode(bssBA), QStringLiteral("Bk"));
+    bs.RemoveLanguageHandler(&owner);
+}
+
 TEST(BSFormatTest, Placeholders)
 {
     EXPECT_EQ(BSFormat(QStringLiteral("%s files"), {QStringLiteral("BMP")}), QStringLiteral("BMP files"));

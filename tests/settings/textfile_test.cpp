@@ -96,6 +96,27 @@ TEST_F(TextFileOnDisk, SettingsFileLiesBesideTheProgramWhenItsFolderIsWritable)
     EXPECT_TRUE(ProgramPaths().settingsSeedFileName().isEmpty());
 }
 
+TEST_F(TextFileOnDisk, AnInstalledCopyKeepsItsFolderUntouchedEvenWhenItCouldBeWritten)
+{
+    // The folder is writable (the test may run as root, as an installed program may), but marked.
+    QFile shipped(path(QStringLiteral("mirevo.INI")));
+    ASSERT_TRUE(shipped.open(QIODevice::WriteOnly));
+    shipped.write("[Config]\nlbxLanguage=1\n");
+    shipped.close();
+    EXPECT_FALSE(ProgramPaths().isInstalledCopy());
+    EXPECT_TRUE(ProgramPaths().programFolderWritable());
+    EXPECT_EQ(ProgramPaths().settingsFileName(), path(QStringLiteral("mirevo.INI")));
+
+    QFile marker(path(QStringLiteral("mirevo.installed")));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    EXPECT_TRUE(ProgramPaths().isInstalledCopy());
+    EXPECT_FALSE(ProgramPaths().programFolderWritable());
+    EXPECT_EQ(ProgramPaths().settingsFileName(), path(QStringLiteral("config/mirevo/mirevo.INI")));
+    // The file shipped beside the program still gives the first settings.
+    EXPECT_EQ(ProgramPaths().settingsSeedFileName(), path(QStringLiteral("mirevo.INI")));
+}
+
 TEST_F(TextFileOnDisk, SettingsFileMovesToTheUsersConfigFolderWhenTheProgramFolderIsReadOnly)
 {
     ProgramPaths().setProgramFile(QStringLiteral("/proc/mirevo"));

@@ -3,6 +3,7 @@
 #include "settings/textfile.h"
 #include "settings/trvinifile.h"
 
+#include "filerights.h"
 #include "settingsfixture.h"
 
 #include <QDir>
@@ -268,6 +269,106 @@ TEST_F(IniFileTest, AFailedWriteKeepsTheValueAndSaysWhy)
     EXPECT_FALSE(ini.WriteString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("v")));
     EXPECT_FALSE(ini.LastError().isEmpty());
     EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("k"), QString()), QStringLiteral("v"));
+}
+
+// A file that exists but cannot be read is never written over: its settings and foreign lines would be
+// lost. The new value waits in memory, and the file is read again at the next access.
+TEST_F(IniFileTest, AnUnreadableFileIsNeverWrittenOver)
+{
+    const QByteArray contents("[A]\nk=1\n; a foreign comment\n[Foreign]\nx=y\n");
+    writeBytes(iniPath(), contents);
+    const ObeyFilePermissions obey;
+    ASSERT_TRUE(QFile::setPermissions(iniPath(), QFileDevice::WriteOwner));
+    if (QFile file(iniPath()); file.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "this process reads files without read permission";
+
+    TTrvIniFile ini(iniPath());
+    EXPECT_FALSE(ini.WriteString(QStringLiteral("B"), QStringLiteral("n"), QStringLiteral("2")));
+    EXPECT_TRUE(ini.LastError().contains(iniPath())) << ini.LastError().toStdString();
+    EXPECT_EQ(ini.ReadString(QStringLiteral("B"), QStringLiteral("n"), QString()), QStringLiteral("2"));
+    EXPECT_FALSE(ini.UpdateFile());
+    ASSERT_TRUE(QFile::setPermissions(iniPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(readBytes(iniPath()), contents);
+
+    // Readable again (the file itself unchanged): the next access reads it, and the waiting value stays.
+    EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("k"), QString()), QStringLiteral("1"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("B"), QStringLiteral("n"), QString()), QStringLiteral("2"));
+    ASSERT_TRUE(ini.WriteString(QStringLiteral("B"), QStringLiteral("m"), QStringLiteral("3")));
+    EXPECT_EQ(readBytes(iniPath()), contents + "[B]\nn=2\nm=3\n");
+}
+
+TEST_F(IniFileTest, AnUnreadableFileIsNeverWrittenFromAMemoryCopy)
+{
+    writeBytes(iniPath(), "[A]\nk=1\n");
+    const ObeyFilePermissions obey;
+    ASSERT_TRUE(QFile::setPermissions(iniPath(), QFileDevice::WriteOwner));
+    if (QFile file(iniPath()); file.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "this process reads files without read permission";
+    TTrvMemIniFile mem(iniPath());
+    ASSERT_TRUE(mem.WriteString(QStringLiteral("B"), QStringLiteral("n"), QStringLiteral("2")));
+    EXPECT_FALSE(mem.UpdateFile());
+    EXPECT_FALSE(mem.LastError().isEmpty());
+    ASSERT_TRUE(QFile::setPermissions(iniPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(readBytes(iniPath()), QByteArray("[A]\nk=1\n"));
+    // Contents given as a whole may replace the file.
+    mem.SetText(QStringLiteral("[C]\nz=9\n"));
+    EXPECT_TRUE(mem.UpdateFile());
+    EXPECT_EQ(readBytes(iniPath()), QByteArray("[C]\nz=9\n"));
+}
+
+// A value counts as stored only once a write reached the disk: writing it again after a failure retries.
+TEST_F(IniFileTest, AValueIsWrittenAgainAfterAFailedWrite)
+{
+    const QString folder = path(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/mirevo.INI");
+    writeBytes(file, "[A]\nk=1\n");
+    const ObeyFilePermissions obey;
+    const auto writable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    if (QFile probe(folder + QStringLiteral("/probe")); probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        ASSERT_TRUE(QFile::setPermissions(folder, writable));
+        GTEST_SKIP() << "this process writes into folders without write permission";
+    }
+
+    TTrvIniFile ini(file);
+    EXPECT_FALSE(ini.WriteString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("2")));
+    EXPECT_FALSE(ini.WriteString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("2")));
+    EXPECT_FALSE(ini.WriteString(QStringLiteral("A"), QStringLiteral("other"), QStringLiteral("3")));
+    ASSERT_TRUE(QFile::setPermissions(folder, writable));
+    EXPECT_EQ(readBytes(file), QByteArray("[A]\nk=1\n"));
+    EXPECT_TRUE(ini.WriteString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("2")));
+    EXPECT_EQ(readBytes(file), QByteArray("[A]\nk=2\nother=3\n"));
+    EXPECT_TRUE(ini.LastError().isEmpty());
+}
+
+// Changes that could not be written survive a change of the file on disk: they are made again on the
+// file's new contents.
+TEST_F(IniFileTest, UnwrittenChangesSurviveAChangeOnDisk)
+{
+    const QString folder = path(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/mirevo.INI");
+    writeBytes(file, "[A]\nk=1\ngone=x\n");
+    const ObeyFilePermissions obey;
+    const auto writable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    TTrvIniFile ini(file);
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    if (QFile probe(folder + QStringLiteral("/probe")); probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        ASSERT_TRUE(QFile::setPermissions(folder, writable));
+        GTEST_SKIP() << "this process writes into folders without write permission";
+    }
+    EXPECT_FALSE(ini.WriteString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("2")));
+    EXPECT_FALSE(ini.DeleteKey(QStringLiteral("A"), QStringLiteral("gone")));
+    writeBytes(file, "[A]\nk=1\ngone=x\n[Edited]\nby=hand\n"); // the file itself stays writable
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Edited"), QStringLiteral("by"), QString()), QStringLiteral("hand"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("k"), QString()), QStringLiteral("2"));
+    EXPECT_FALSE(ini.ValueExists(QStringLiteral("A"), QStringLiteral("gone")));
+    ASSERT_TRUE(QFile::setPermissions(folder, writable));
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(readBytes(file), QByteArray("[A]\nk=2\n[Edited]\nby=hand\n"));
 }
 
 TEST_F(IniFileTest, SeedFileSuppliesTheFirstContents)
