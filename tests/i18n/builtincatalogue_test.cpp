@@ -55,8 +55,8 @@ TEST_F(BuiltInCatalogue, LayoutAndNumbering)
     EXPECT_EQ(rawLine(QStringLiteral("S"), 73), QString());
     EXPECT_EQ(m_catalogue.Sections(),
               (QStringList{"G=3", "S=164", "TTrvFPCalculator=238;16", "TtrvNoteEditDlg=255;9",
-                           "TtrvPreviewDlg=265;23", "TTrvPrintDlg=289;26", "TtrvPrintSetupDlg=316;101",
-                           "TTrvStatusDlg=418;3"}));
+                           "TtrvPreviewDlg=265;23", "TTrvPrintDlg=289;26", "TFPrintPointTable=316;5",
+                           "TtrvPrintSetupDlg=322;101", "TTrvStatusDlg=424;3"}));
 }
 
 TEST_F(BuiltInCatalogue, TextsTheProgramLooksUp)
