@@ -298,7 +298,9 @@ void TBSPdf::Save()
     bytes.truncate(qsizetype(size));
 
     QSaveFile file(m_outputFile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // The flush is checked on its own: commit() does not notice a write that failed there (a full disk)
+    // and would put a cut-off file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         throw EBSPdfError(
             QStringLiteral("The PDF file %1 could not be written: %2").arg(m_outputFile, file.errorString()));
     }

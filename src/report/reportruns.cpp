@@ -60,11 +60,12 @@ void TTrvReport::PrintToHtml(ITrvReportStatus &status)
 
 void TTrvReport::writeHtmlFoot()
 {
-    const TTrvDocument &doc = *m_document;
+    TTrvDocument &doc = *m_document;
+    // Empty lines at the ends of the foot lists are dropped here as on paper.
+    const int n = doc.FootLineCount();
     const QStringList &left = doc.FootLeft;
     const QStringList &center = doc.FootCenter;
     const QStringList &right = doc.FootRight;
-    const int n = qMax(left.count(), qMax(center.count(), right.count()));
     if (n > 0) {
         m_html->SetFontStep(10);
         if (m_html->WriterState() != THtmlFile::wsAfterRule)

@@ -54,9 +54,10 @@ void TTrvReport::SetCopies(int copies)
 
 // --- Composition -------------------------------------------------------------------------------------
 
+// Dates and times are written in the default locale, the system's unless the program sets another.
 void TTrvReport::compose()
 {
-    m_startTime = QLocale::system().toString(now().time(), QLocale::ShortFormat);
+    m_startTime = QLocale().toString(now().time(), QLocale::ShortFormat);
     // The catalogue goes back to the interface language however the run ends.
     struct PrintLanguage {
         PrintLanguage() { Language().UsePrintLanguage(); }
@@ -66,15 +67,17 @@ void TTrvReport::compose()
     m_document->ResetTexts();
     SetColumns(QString());
     m_pageOpen = false;
+    // Nothing of an earlier run that ended early carries over, also when OnAllExemplare composes.
+    m_pageColumn = 0;
+    m_posX = 0;
+    m_posY = -1;
+    m_exemplarNo = 0;
     if (OnInitReport)
         OnInitReport(*this);
     if (OnAllExemplare) {
         OnAllExemplare(*this);
         return;
     }
-    m_posX = 0;
-    m_posY = -1;
-    m_pageColumn = 0;
     m_exemplarNo = (m_target == otPrinter && !printJob().CanCopy()) ? 0 : m_copies - 1;
     while (m_exemplarNo < m_copies && !cancelled()) {
         if (OnOneExemplar)
@@ -199,7 +202,7 @@ bool TTrvReport::NeedLines(int h)
 void TTrvReport::NewLine(int h)
 {
     if (m_target == otHtml) {
-        for (int i = 0; i < h / 10; ++i)
+        for (int i = 0; m_html && i < h / 10; ++i)
             m_html->LineBreak();
         return;
     }
@@ -210,7 +213,8 @@ void TTrvReport::NewLine(int h)
 void TTrvReport::Separator(int w)
 {
     if (m_target == otHtml) {
-        m_html->Rule();
+        if (m_html)
+            m_html->Rule();
         return;
     }
     m_posY += 1;
@@ -240,7 +244,8 @@ QString TTrvReport::GetColumns() const
 void TTrvReport::Cell(int col, const QString &text, TTextStyle style)
 {
     if (m_target == otHtml) {
-        m_html->AddCell(col, text, style);
+        if (m_html)
+            m_html->AddCell(col, text, style);
         return;
     }
     TTrvDocument &doc = *m_document;
@@ -308,7 +313,7 @@ QString TTrvReport::ReplaceMacros(const QString &text) const
     QString result = text;
     result.replace(QStringLiteral("@PAGE@"), QString::number(m_pageNo));
     if (result.contains(QStringLiteral("@DATE@")))
-        result.replace(QStringLiteral("@DATE@"), QLocale::system().toString(now().date(), QLocale::LongFormat));
+        result.replace(QStringLiteral("@DATE@"), QLocale().toString(now().date(), QLocale::LongFormat));
     result.replace(QStringLiteral("@TIME@"), m_startTime);
     return result;
 }

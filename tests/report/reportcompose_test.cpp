@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 constexpr int Dpi = 600;
@@ -210,6 +212,24 @@ TEST_F(ReportComposeTest, TrailingEmptyFootLinesNeitherTakeSpaceNorMoveTheFoot)
     EXPECT_EQ(plain.linesOnFirstSheet, 55u);
 }
 
+TEST_F(ReportComposeTest, FootLinesTakeTheirPercentageOfTheReportSize)
+{
+    m_printout.lines = 1;
+    m_printout.init = [](TTrvReport &r) { r.SetReportFontPercent(80); };
+    doc().FootFontPercent = 50;
+    doc().FootLeft = {QStringLiteral("Foot one"), QStringLiteral("Foot two")};
+    print();
+
+    const auto feet = m_job.textsOn(0, QStringLiteral("Foot "));
+    ASSERT_EQ(feet.size(), 2u);
+    // 40 percent of 11.3 points, in whole points; two foot lines start on line 56, 4 tenths apart.
+    EXPECT_EQ(feet[0].Font.Size, MulDiv(113, 40, 100) / 10);
+    EXPECT_EQ(feet[0].From.y(), dots(doc().PaperY(560)));
+    EXPECT_EQ(feet[1].From.y(), dots(doc().PaperY(564)));
+    // The body goes on at the report's own size.
+    EXPECT_EQ(m_job.textsOn(0, QStringLiteral("Line 1"))[0].Font.Size, MulDiv(113, 80, 100) / 10);
+}
+
 TEST_F(ReportComposeTest, CopiesGiveTwoPassesOnlyOnAPrinterWithoutItsOwnCopies)
 {
     struct Case {
@@ -256,6 +276,28 @@ TEST_F(ReportComposeTest, AllExemplareReplacesThePasses)
     EXPECT_TRUE(m_printout.named(QStringLiteral("OneExemplar")).empty());
     EXPECT_EQ(m_job.textsOn(0, QStringLiteral("Everything")).size(), 1u);
     EXPECT_EQ(m_job.ended, 1);
+}
+
+TEST_F(ReportComposeTest, ARunThatFailedInTheSecondColumnLeavesNothingBehind)
+{
+    m_printout.lines = 200;
+    m_printout.init = [](TTrvReport &r) { r.Document().SetDefaults(1); };
+    m_report->OnEndPage = [](TTrvReport &r) {
+        if (r.PageColumn() == 1)
+            throw std::runtime_error("handler failed");
+    };
+    EXPECT_THROW(print(), std::runtime_error);
+
+    m_report->OnEndPage = nullptr;
+    m_printout.events.clear();
+    m_report->OnAllExemplare = [](TTrvReport &r) { r.NewPage(1); };
+    TRecordingPrintJob second;
+    m_report->SetPrintJob(&second);
+    print();
+    const auto heads = m_printout.named(QStringLiteral("PageHead"));
+    ASSERT_EQ(heads.size(), 1u);
+    EXPECT_EQ(heads[0].pageColumn, 0);
+    EXPECT_EQ(second.textsOn(0, QStringLiteral("Page 1")).size(), 1u);
 }
 
 TEST_F(ReportComposeTest, ReplaceMacrosIsExactAndCaseSensitive)

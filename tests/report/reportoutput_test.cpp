@@ -1,5 +1,6 @@
 // Runs that paint or write files for real: PDF files read back with poppler, and preview pages rendered to
 // images.
+#include "../fulldisk.h"
 #include "qstringprint.h"
 #include "reportfixture.h"
 #include "testprintout.h"
@@ -135,6 +136,26 @@ TEST_F(ReportOutputTest, ACancelledOrFailedPdfRunWritesNoFileAndKeepsAnOldOne)
     EXPECT_EQ(old.readAll(), QByteArray("old file"));
 }
 
+TEST_F(ReportOutputTest, APdfRunThatCannotSaveReachesTheCallerAndLeavesTheOldFile)
+{
+    QFile old(m_report.PdfFileName());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old file");
+    old.close();
+    TTrvSilentStatus status;
+    bool failed = false;
+    WithFullDisk(1024, [&] {
+        try {
+            m_report.PrintToPdf(status);
+        } catch (const std::exception &) {
+            failed = true;
+        }
+    });
+    EXPECT_TRUE(failed);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old file"));
+}
+
 TEST_F(ReportOutputTest, PreviewMakesOnePagePictureASheetThatRendersToAnImage)
 {
     TTrvSilentStatus status;
@@ -178,10 +199,13 @@ TEST_F(ReportOutputTest, PreviewMakesOnePagePictureASheetThatRendersToAnImage)
             inkBelow += qGray(lastImage.pixel(x, y)) < 128;
     EXPECT_EQ(inkBelow, 0) << "the last page holds 20 lines only";
 
-    // A second preview run replaces the pictures.
+    // A second preview run replaces the pictures; copies make no second pass.
     m_printout.lines = 5;
+    m_printout.events.clear();
+    m_report.SetCopies(2);
     m_report.PrintToPreview(status);
     EXPECT_EQ(m_report.PreviewPages().Count(), 1);
+    EXPECT_EQ(m_printout.named(QStringLiteral("OneExemplar")).size(), 1u);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The runs of a report: the HTML page, the print language, status lines, cancelling and errors.
+#include "../fulldisk.h"
 #include "recordingprintjob.h"
 #include "reportfixture.h"
 #include "qstringprint.h"
@@ -85,11 +86,14 @@ TEST_F(ReportRunsTest, HtmlHasNoPagesHeadsOrImagesAndEndsWithTheFootAsAThreeColu
     m_printout.headLeft = {QStringLiteral("Club results"), QStringLiteral("Second head")};
     TTrvDocument &doc = m_report->Document();
     doc.FootLeft = {QStringLiteral("Left foot"), QStringLiteral("Second left")};
-    doc.FootCenter = {QStringLiteral("Centre foot")};
+    doc.FootCenter = {QStringLiteral("Centre foot"), QString(), QString()};
     doc.FootRight = {QStringLiteral("Right @PAGE@")};
     doc.Images = {QStringLiteral("5;5;100;0;missing.bmp")};
+    m_report->SetCopies(2);
     bool brokeAPage = false;
+    int passes = 0;
     m_report->OnOneExemplar = [&](TTrvReport &r) {
+        ++passes;
         r.NewPage(1);
         r.SetColumns(QStringLiteral("L500;R500"));
         for (int i = 1; i <= 150; ++i) {
@@ -102,6 +106,7 @@ TEST_F(ReportRunsTest, HtmlHasNoPagesHeadsOrImagesAndEndsWithTheFootAsAThreeColu
     const QString page = runHtml();
 
     EXPECT_FALSE(brokeAPage);
+    EXPECT_EQ(passes, 1) << "one pass whatever the copies";
     EXPECT_TRUE(m_printout.named(QStringLiteral("PageHead")).empty());
     EXPECT_TRUE(m_printout.named(QStringLiteral("EndPage")).empty());
     EXPECT_TRUE(m_printout.named(QStringLiteral("StartPage")).empty());
@@ -122,6 +127,8 @@ TEST_F(ReportRunsTest, HtmlHasNoPagesHeadsOrImagesAndEndsWithTheFootAsAThreeColu
     EXPECT_GT(centre, left);
     EXPECT_GT(right, centre);
     EXPECT_EQ(page.count(QStringLiteral("<td align=center width=33%>")), 1);
+    EXPECT_TRUE(page.contains(QStringLiteral(">Left foot<br>Second left</td>")))
+        << "empty lines at the end of a foot list add nothing";
     EXPECT_LT(page.lastIndexOf(QStringLiteral("<hr")), left) << "a rule separates body and foot";
 }
 
@@ -144,6 +151,18 @@ TEST_F(ReportRunsTest, HtmlPageOfAMultiPageReportPassesAnHtmlParser)
     EXPECT_EQ(lint.exitCode(), 0);
     EXPECT_EQ(QString::fromUtf8(lint.readAllStandardError()), QString());
     EXPECT_EQ(QString::fromUtf8(lint.readAllStandardOutput()), QString());
+}
+
+TEST_F(ReportRunsTest, HtmlTablesTakeTheDocumentsWidthOnlyWhenItsOrientationMayChange)
+{
+    m_printout.lines = 2;
+    m_report->Document().HTMLWidth = 600;
+    EXPECT_TRUE(runHtml().contains(QStringLiteral("<table width=600 ")));
+
+    m_report->Document().SetOptions(doMultiCol | doCanSetMargins);
+    const QString page = runHtml();
+    EXPECT_TRUE(page.contains(QStringLiteral("<table width=100% "))) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("width=600")));
 }
 
 TEST_F(ReportRunsTest, StatusLinesNameThePageAndForPrinterRunsThePart)
@@ -251,22 +270,24 @@ TEST_F(ReportRunsTest, ACancelledHtmlRunStillWritesWhatWasComposed)
 
 TEST_F(ReportRunsTest, AFailedHtmlSaveReachesTheCallerAndLeavesTheOldFile)
 {
-    m_printout.lines = 3;
-    const QString target = path(QStringLiteral("locked/report.htm"));
-    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("locked"))));
+    m_printout.lines = 30;
+    const QString target = path(QStringLiteral("report.htm"));
     QFile old(target);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old page");
     old.close();
-    QFile::setPermissions(path(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(path(QStringLiteral("locked"))).isWritable())
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
 
     m_report->SetHtmlFileName(target);
     TTrvSilentStatus status;
-    EXPECT_ANY_THROW(m_report->PrintToHtml(status));
-    QFile::setPermissions(path(QStringLiteral("locked")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    bool failed = false;
+    WithFullDisk(256, [&] {
+        try {
+            m_report->PrintToHtml(status);
+        } catch (const std::exception &) {
+            failed = true;
+        }
+    });
+    EXPECT_TRUE(failed);
     EXPECT_EQ(readText(target), QStringLiteral("old page"));
 }
 

@@ -1,5 +1,6 @@
 // Not a test: runs the test printout to a PDF file, an HTML page and preview pictures for looking at them.
-// report_run_showcase FOLDER writes FOLDER/report.pdf, FOLDER/report.htm and FOLDER/preview-N.png.
+// report_run_showcase FOLDER [2] writes FOLDER/report.pdf, FOLDER/report.htm and FOLDER/preview-N.png; with
+// 2 the pages are two columns in landscape.
 #include "testprintout.h"
 
 #include "i18n/builtincatalogue.h"
@@ -29,6 +30,8 @@ int main(int argc, char **argv)
     printout.lines = 130;
     printout.columnTitle = true;
     printout.headLeft = {QStringLiteral("Club results"), QStringLiteral("Season 2026")};
+    if (argc > 2 && QByteArray(argv[2]) == "2")
+        printout.init = [](TTrvReport &r) { r.Document().SetDefaults(1); };
     report.Document().FootLeft = {QStringLiteral("@DATE@")};
     report.Document().FootCenter = {QStringLiteral("Swim club Zürich")};
     report.Document().FootRight = {QStringLiteral("Page @PAGE@")};

@@ -173,7 +173,10 @@ TEST_F(StatusDialog, NormalEndClosesTheDialogAndAnswersTrue)
     EXPECT_TRUE(shownWhileRunning);
     EXPECT_TRUE(modal);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_TRUE(statusDialogs() == 0);
+    EXPECT_EQ(statusDialogs(), 0);
+    // Its position is not kept.
+    EXPECT_EQ(SettingsFile().ReadString(QStringLiteral("Windows"), QStringLiteral("TrvStatusDlg"), QString()),
+              QString());
 }
 
 TEST_F(StatusDialog, CancelAnsweredNoKeepsTheRunGoing)
@@ -242,7 +245,7 @@ TEST_F(StatusDialog, ErrorOfTheRunClosesTheDialogAndReachesTheCaller)
         EXPECT_STREQ(e.what(), "printer gone");
     }
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_TRUE(statusDialogs() == 0);
+    EXPECT_EQ(statusDialogs(), 0);
 }
 
 TEST_F(StatusDialog, TheActiveWindowComesBackToTheFront)
