@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QMenu>
+#include <QRadioButton>
 #include <QStyle>
 
 namespace {
@@ -136,6 +137,8 @@ void TtrvPrintSetupDlg::connectControls()
     connect(m_ui->edtColCount, &TTrvEdit::OnChange, this, &TtrvPrintSetupDlg::updateColumnStates);
     for (TTrvMemo *memo : {m_ui->memFootLeft, m_ui->memFootCenter, m_ui->memFootRight})
         memo->installEventFilter(this);
+    for (int item = 0; item < m_ui->rgrAlignment->Items().size(); ++item)
+        m_ui->rgrAlignment->Button(item)->installEventFilter(this);
 
     connect(m_ui->lbxImages, &QListWidget::currentRowChanged, this, [this] { CommitAndLoadImage(); });
     connect(m_ui->rgrAlignment, &TTrvRadioGroup::OnClick, this, &TtrvPrintSetupDlg::CommitAndLoadImage);
@@ -158,14 +161,18 @@ void TtrvPrintSetupDlg::connectControls()
 
 bool TtrvPrintSetupDlg::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() != QEvent::FocusOut)
+        return TTrvForm::eventFilter(watched, event);
+    const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return TTrvForm::eventFilter(watched, event);
     // Leaving a foot memo for another control stores the foot lines and counts them again.
-    if (event->type() == QEvent::FocusOut
-        && (watched == m_ui->memFootLeft || watched == m_ui->memFootCenter || watched == m_ui->memFootRight)) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            StoreToDocument();
-            updateFootCount();
-        }
+    if (watched == m_ui->memFootLeft || watched == m_ui->memFootCenter || watched == m_ui->memFootRight) {
+        StoreToDocument();
+        updateFootCount();
+    } else if (watched->parent() == m_ui->rgrAlignment) {
+        // Leaving the alignment keeps the entry being edited.
+        CommitAndLoadImage();
     }
     return TTrvForm::eventFilter(watched, event);
 }

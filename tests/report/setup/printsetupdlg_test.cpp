@@ -14,6 +14,7 @@
 #include "report/setup/imagelinedelegate.h"
 #include "report/setup/noteeditdlg.h"
 #include "report/setup/pagesetup.h"
+#include "report/trvprinter.h"
 #include "modaldriver.h"
 #include "textrecorder.h"
 #include "../qstringprint.h"
@@ -27,6 +28,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -540,12 +542,14 @@ TEST_F(SetupDialog, PropertiesStoresFirstAndReturnsToThePrinter)
     open();
     edit("edtLeft")->SetText(QStringLiteral("25"));
     QString opened;
-    OnNextModal([&](QWidget *modal) {
+    // The platform's dialog comes only for an installed printer.
+    QPointer<QTimer> watch = OnNextModal([&](QWidget *modal) {
         opened = QString::fromLatin1(modal->metaObject()->className());
         static_cast<QDialog *>(modal)->reject();
     }, dialog.get());
     find<QPushButton>("BtnSetup")->click();
-    EXPECT_EQ(opened, QStringLiteral("QPageSetupDialog"));
+    delete watch.data();
+    EXPECT_EQ(opened, Printer().DeviceName().isEmpty() ? QString() : QStringLiteral("QPageSetupDialog"));
     EXPECT_EQ(doc->MarginLeft, 250);
     EXPECT_EQ(dialog->focusWidget(), find<QWidget>("cbxPrinters"));
 }
@@ -587,6 +591,23 @@ TEST_F(SetupDialog, FileFieldsChooseTheirFiles)
     EXPECT_EQ(htmlTemplate->FileEditType(), TTrvFileEdit::fetFile);
     EXPECT_EQ(htmlTemplate->Filter(), QStringLiteral("HTML template file (*.htt)|*.htt|All files (*.*)|*.*"));
     EXPECT_EQ(find<QToolButton>("BEditHtt")->toolTip(), QStringLiteral("Edit .htt template file."));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SetupDialog, LeavingTheAlignmentKeepsTheEntry)
+{
+    doc->Images = {QStringLiteral("20;30;50;2;/tmp/logo.gif")};
+    open();
+    QApplication::setActiveWindow(dialog.get());
+    pages()->setCurrentIndex(2);
+    auto *alignment = find<TTrvRadioGroup>("rgrAlignment");
+    alignment->Button(0)->setFocus();
+    alignment->SetItemIndex(0);
+    edit("edtScale")->setFocus();
+    EXPECT_EQ(images()->item(0)->text(), QStringLiteral("20;30;50;0;/tmp/logo.gif"));
 }
 
 } // namespace
