@@ -246,7 +246,8 @@ TEST_F(PointTableDialog, OptionsButtonOpensThePageSetupOnceThereIsOne)
     EXPECT_TRUE(dialog->OptionsButton()->isVisible());
     dialog->OptionsButton()->click();
     TTrvPrintDlg::SetPageSetupEditor({});
-    // Without a printer the button does nothing.
+    // Without a printer the button is disabled and does nothing.
+    EXPECT_EQ(dialog->OptionsButton()->isEnabled(), dialog->PrinterList()->currentIndex() >= 0);
     if (dialog->PrinterList()->currentIndex() >= 0)
         EXPECT_EQ(edited, QStringList({QStringLiteral("IPSPointTable")}));
     else

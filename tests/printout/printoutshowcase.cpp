@@ -21,6 +21,7 @@
 namespace {
 
 QString g_folder;
+bool g_opened = false;
 
 void shot(const char *name)
 {
@@ -46,12 +47,14 @@ int main(int argc, char **argv)
     QDir().mkpath(g_folder);
     std::unique_ptr<TFMain> window = StartCalculatorWindow([](const QString &) {});
 
-    QTimer::singleShot(3000, [] {
+    TFMain *main = window.get();
+    QTimer::singleShot(3000, [main] {
         // Inside the printout's modal loop.
         QTimer::singleShot(1500, [] {
             auto *printout = activeModal<TFPrintPointTable>();
             if (!printout)
                 return;
+            g_opened = true;
             shot("printout-dialog.png");
             printout->PointsMin()->SetText(QStringLiteral("1"));
             printout->PointsMax()->SetText(QStringLiteral("1100"));
@@ -76,7 +79,13 @@ int main(int argc, char **argv)
                 std::printf("no printer: the preview is not offered\n");
         });
         shot("main-window.png");
-        QTest::keyClick(QApplication::activeWindow(), Qt::Key_P, Qt::ControlModifier);
+        main->activateWindow();
+        QTest::keyClick(main, Qt::Key_P, Qt::ControlModifier);
+        // Without a window manager the window may not get the keyboard: then the action itself.
+        if (!g_opened) {
+            std::printf("Ctrl+P did not reach the window; triggering \"Print points\"\n");
+            main->PrintPointTableAction()->trigger();
+        }
     });
     QTimer::singleShot(30000, [] { QApplication::quit(); });
     return app.exec();

@@ -12,6 +12,9 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+
+#include <utility>
 #include <QWindow>
 
 // The page picture, stretched to the widget's size.
@@ -49,6 +52,26 @@ private:
 
 namespace {
 
+// A printer with a sheet coming out, for the print button.
+QIcon printerIcon()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x3e, 0x48, 0x52), 2));
+    painter.setBrush(Qt::white);
+    painter.drawRect(9, 3, 14, 9);
+    painter.setBrush(QColor(0x7b, 0x87, 0x94));
+    painter.drawRoundedRect(3, 11, 26, 12, 3, 3);
+    painter.setBrush(Qt::white);
+    painter.drawRect(8, 19, 16, 11);
+    painter.setPen(QPen(QColor(0x2e, 0x6f, 0xbd), 1.5));
+    painter.drawLine(11, 23, 21, 23);
+    painter.drawLine(11, 26, 21, 26);
+    return QIcon(pixmap);
+}
+
 // Where the page lies in the scrolled area, and the margin right of and below it.
 constexpr int kImageLeft = 10;
 constexpr int kImageTop = 2;
@@ -67,6 +90,20 @@ TtrvPreviewDlg::TtrvPreviewDlg(QWidget *parent)
     m_image->move(kImageLeft, kImageTop);
     m_ui->ScrollBox->setWidget(m_content);
     SetImageSize(0, 0);
+
+    // The buttons that show pictures; the zoom buttons show signs.
+    const std::pair<QToolButton *, QIcon> icons[] = {
+        {m_ui->btnPrint, printerIcon()},
+        {m_ui->btnCancel, style()->standardIcon(QStyle::SP_DialogCloseButton)},
+        {m_ui->btnFirst, style()->standardIcon(QStyle::SP_MediaSkipBackward)},
+        {m_ui->btnPrev, style()->standardIcon(QStyle::SP_MediaSeekBackward)},
+        {m_ui->btnNext, style()->standardIcon(QStyle::SP_MediaSeekForward)},
+        {m_ui->btnLast, style()->standardIcon(QStyle::SP_MediaSkipForward)},
+    };
+    for (const auto &[button, icon] : icons) {
+        button->setIcon(icon);
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
 
     connect(m_ui->btnPrint, &QToolButton::clicked, this, &QDialog::accept);
     connect(m_ui->btnCancel, &QToolButton::clicked, this, &QDialog::reject);

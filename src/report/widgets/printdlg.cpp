@@ -138,6 +138,8 @@ void TTrvPrintDlg::updateButtons()
     m_ui->BPdf->setEnabled(true);
     m_ui->btnHtml->setEnabled(options.testFlag(pdCanHTML));
     m_ui->btnSetup->setEnabled(hasPrinter);
+    // The page setup measures the page on the printer's paper: without a printer it does nothing.
+    m_ui->btnOptions->setEnabled(hasPrinter);
 }
 
 void TTrvPrintDlg::ensureReportLoaded()
