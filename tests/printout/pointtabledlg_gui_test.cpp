@@ -2,6 +2,7 @@
 // dialog and the status dialog, kept fields and settings, file names and the overwrite question.
 #include "../frame/modalhelper.h"
 #include "../report/qstringprint.h"
+#include "../report/recordingprintjob.h"
 
 #include "controls/combobox.h"
 #include "controls/edit.h"
@@ -9,6 +10,7 @@
 #include "i18n/builtincatalogue.h"
 #include "i18n/language.h"
 #include "printout/widgets/pointtabledlg.h"
+#include "report/trvprinter.h"
 #include "settings/programpaths.h"
 #include "settings/trvinifile.h"
 
@@ -252,6 +254,36 @@ TEST_F(PointTableDialog, OptionsButtonOpensThePageSetupOnceThereIsOne)
         EXPECT_EQ(edited, QStringList({QStringLiteral("IPSPointTable")}));
     else
         EXPECT_TRUE(edited.isEmpty());
+}
+
+TEST_F(PointTableDialog, PrinterKeptFromBeforeThatIsGoneLeavesTheSystemsPrinter)
+{
+    SettingsFile().WriteString(QStringLiteral("Printer"), QStringLiteral("Current"), QStringLiteral("Printer that was removed"));
+    const auto dialog = openPrintout();
+    EXPECT_EQ(dialog->PrinterList()->currentIndex(), Printer().PrinterIndex());
+    EXPECT_NE(dialog->PrinterList()->currentText(), QStringLiteral("Printer that was removed"));
+}
+
+TEST_F(PointTableDialog, PrintingTakesTheCopiesAndClosesTheDialog)
+{
+    for (const bool printerCopies : {true, false}) {
+        TRecordingPrintJob job;
+        job.canCopy = printerCopies;
+        const auto dialog = openPrintout(QStringLiteral("999"), QStringLiteral("1000"));
+        dialog->Report().SetPrintJob(&job);
+        dialog->CopiesEdit()->SetText(QStringLiteral("2"));
+        dialog->PrintOut();
+        EXPECT_EQ(dialog->Report().Copies(), 2);
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(job.ended, 1);
+        EXPECT_TRUE(job.landscape);
+        EXPECT_TRUE(job.title.endsWith(QStringLiteral(" - Print point table"))) << job.title.toStdString();
+        // A printer that makes copies gets one pass and the count; otherwise each copy is a pass.
+        EXPECT_EQ(job.copies, printerCopies ? 2 : 1);
+        EXPECT_EQ(job.sheetCount(), printerCopies ? 1 : 2);
+        EXPECT_EQ(int(job.textsOn(0, QStringLiteral("48.30")).size()), 1);
+    }
 }
 
 // A report that offers HTML output, on the base print dialog.

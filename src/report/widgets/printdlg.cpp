@@ -192,7 +192,7 @@ void TTrvPrintDlg::finishOutput()
 
 void TTrvPrintDlg::PrintOut()
 {
-    if (isVisible()) {
+    if (isVisible() && isActiveWindow()) {
         m_ui->btnPrint->setFocus();
         // A field that refuses to be left keeps the focus: then nothing is printed.
         if (focusWidget() != m_ui->btnPrint)
