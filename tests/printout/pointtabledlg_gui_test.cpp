@@ -1,6 +1,7 @@
 // The point table printout and its print dialog on real widgets (offscreen): outputs through the file
 // dialog and the status dialog, kept fields and settings, file names and the overwrite question.
 #include "../frame/modalhelper.h"
+#include "../fulldisk.h"
 #include "../report/qstringprint.h"
 #include "../report/recordingprintjob.h"
 
@@ -216,6 +217,34 @@ TEST_F(PointTableDialog, RefusingToReplaceAFileWritesNothingAndKeepsTheDialogOpe
     dialog->PdfButton()->click();
     EXPECT_TRUE(readFile(pdf).startsWith(QStringLiteral("%PDF")));
     EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(PointTableDialog, FailedPdfIsShownKeepsTheOldFileAndBringsTheDialogBack)
+{
+    const QString pdf = path(QStringLiteral("full.pdf"));
+    {
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old contents");
+    }
+    const auto dialog = openPrintout(QStringLiteral("1"), QStringLiteral("1100"));
+    QString message;
+    whenModal<QFileDialog>([&message, pdf](QFileDialog *fileDialog) {
+        whenModal<QMessageBox>([&message](QMessageBox *question) {
+            whenModal<QMessageBox>([&message](QMessageBox *error) {
+                message = error->text();
+                static_cast<QDialog *>(error)->accept();
+            });
+            question->button(QMessageBox::Yes)->click();
+        });
+        fileDialog->selectFile(pdf);
+        static_cast<QDialog *>(fileDialog)->accept();
+    });
+    WithFullDisk(8192, [&] { dialog->PdfButton()->click(); });
+    EXPECT_FALSE(message.isEmpty());
+    EXPECT_EQ(readFile(pdf), QStringLiteral("old contents"));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
 }
 
 TEST_F(PointTableDialog, PdfDialogStartsInTheFolderOfTheLastFile)

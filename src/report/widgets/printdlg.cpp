@@ -170,13 +170,15 @@ void TTrvPrintDlg::saveForOutput()
     BeforeOutput();
 }
 
-bool TTrvPrintDlg::runOutput(const TTrvStatusAction &run)
+TTrvPrintDlg::TRunResult TTrvPrintDlg::runOutput(const TTrvStatusAction &run)
 {
     try {
-        return TTrvStatusDlg::RunWithStatus(this, 2, false, true, run);
+        return TTrvStatusDlg::RunWithStatus(this, 2, false, true, run) ? TRunResult::Done : TRunResult::Cancelled;
     } catch (const std::exception &error) {
         ShowMessageBox(QString::fromUtf8(error.what()), true, false);
-        return false;
+        show();
+        m_ui->edtExemplare->setFocus();
+        return TRunResult::Failed;
     }
 }
 
@@ -202,15 +204,18 @@ void TTrvPrintDlg::PrintOut()
     updateButtons();
     hide();
     m_report->SetCopies(m_ui->edtExemplare->AsInteger());
-    runOutput([this](ITrvReportStatus &status) { m_report->PrintToPrinter(status); });
-    finishOutput();
+    if (runOutput([this](ITrvReportStatus &status) { m_report->PrintToPrinter(status); }) != TRunResult::Failed)
+        finishOutput();
 }
 
 void TTrvPrintDlg::Preview()
 {
     hide();
     saveForOutput();
-    if (runOutput([this](ITrvReportStatus &status) { m_report->PrintToPreview(status); })) {
+    const TRunResult result = runOutput([this](ITrvReportStatus &status) { m_report->PrintToPreview(status); });
+    if (result == TRunResult::Failed)
+        return;
+    if (result == TRunResult::Done) {
         TtrvPreviewDlg preview(parentWidget());
         preview.SetPages(m_report->PreviewPages());
         preview.setWindowTitle(preview.windowTitle() + QLatin1Char(' ') + windowTitle());
@@ -265,8 +270,8 @@ void TTrvPrintDlg::OutputPdf()
         return;
     hide();
     m_report->SetPdfFileName(target);
-    runOutput([this](ITrvReportStatus &status) { m_report->PrintToPdf(status); });
-    finishOutput();
+    if (runOutput([this](ITrvReportStatus &status) { m_report->PrintToPdf(status); }) != TRunResult::Failed)
+        finishOutput();
 }
 
 void TTrvPrintDlg::OutputHtml()
@@ -287,6 +292,6 @@ void TTrvPrintDlg::OutputHtml()
         return;
     hide();
     m_report->SetHtmlFileName(target);
-    runOutput([this](ITrvReportStatus &status) { m_report->PrintToHtml(status); });
-    finishOutput();
+    if (runOutput([this](ITrvReportStatus &status) { m_report->PrintToHtml(status); }) != TRunResult::Failed)
+        finishOutput();
 }

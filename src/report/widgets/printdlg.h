@@ -77,8 +77,10 @@ private:
     void updateButtons();
     void saveForOutput();
     void ensureReportLoaded();
-    // Runs the output under the status dialog; false when it failed (the user saw why) or was cancelled.
-    bool runOutput(const TTrvStatusAction &run);
+    enum class TRunResult { Done, Cancelled, Failed };
+    // Runs the output under the status dialog. A failure is shown to the user, and the dialog comes back
+    // so that the output can be tried again.
+    TRunResult runOutput(const TTrvStatusAction &run);
     // The file the user chose in a save dialog; empty when cancelled.
     QString chooseFile(const QString &title, const QString &filter, const QString &startFolder);
     // Asks before replacing an existing file; true when the target may be written.
