@@ -30,6 +30,22 @@ void TTrvReport::PrintToPdf(ITrvReportStatus &status)
         pdf.Save();
 }
 
+namespace {
+
+// Points far outside any page: texts and lines beyond are not visible anyway, and the writer's own
+// arithmetic stays within range.
+constexpr int PdfCoordinateLimit = 1000000;
+// The largest font size the PDF library takes.
+constexpr int PdfMaxFontSize = 600;
+
+QPoint onPdfPage(QPoint p)
+{
+    return {qBound(-PdfCoordinateLimit, p.x(), PdfCoordinateLimit),
+            qBound(-PdfCoordinateLimit, p.y(), PdfCoordinateLimit)};
+}
+
+} // namespace
+
 void TTrvReport::openPdfSheet()
 {
     m_pdf->SetPageWidth(RoundHalfEven(m_document->PageWidth() * 72.0 / 254));
@@ -44,7 +60,8 @@ int TTrvReport::drawPdfText(QPoint at, TTextStyle style, const QString &text)
         m_pdf->SetFontStyle(bits);
     int w = m_pdf->TextWidth(text);
     const int alignment = (style & tsRight) ? 1 : (style & tsCenter) ? 2 : 0;
-    m_pdf->TextOut(at.x(), at.y(), alignment, text);
+    const QPoint p = onPdfPage(at);
+    m_pdf->TextOut(p.x(), p.y(), alignment, text);
     if (alignment == 1)
         w = 0;
     else if (alignment == 2)
@@ -56,15 +73,19 @@ int TTrvReport::drawPdfText(QPoint at, TTextStyle style, const QString &text)
 
 void TTrvReport::drawPdfLine(QPoint from, QPoint to, int pen)
 {
-    m_pdf->Line(from.x(), from.y(), pen, to.y(), to.x());
+    const QPoint a = onPdfPage(from);
+    const QPoint b = onPdfPage(to);
+    m_pdf->Line(a.x(), a.y(), qBound(0, pen, PdfCoordinateLimit), b.y(), b.x());
 }
 
 void TTrvReport::drawPdfImage(const QRect &rect, const QImage &picture)
 {
-    m_pdf->DrawImage(rect, picture);
+    const QRect limit(-PdfCoordinateLimit, -PdfCoordinateLimit, 2 * PdfCoordinateLimit, 2 * PdfCoordinateLimit);
+    if (limit.contains(rect))
+        m_pdf->DrawImage(rect, picture);
 }
 
 void TTrvReport::applyPdfFont()
 {
-    m_pdf->SetFontSize(m_fontSize / 10);
+    m_pdf->SetFontSize(qBound(0, m_fontSize / 10, PdfMaxFontSize));
 }

@@ -7,6 +7,7 @@
 #include "report/muldiv.h"
 #include "report/printjob.h"
 #include "report/reportpicture.h"
+#include "report/saturate.h"
 
 #include <QDir>
 #include <QImage>
@@ -61,7 +62,8 @@ void TTrvReport::drawPageImages()
             const QImage picture = LoadPagePicture(file);
             if (picture.isNull())
                 continue;
-            DrawImage(image.X * 10, image.Y * 10, picture, image.Alignment, image.Scale);
+            DrawImage(Saturated(qint64(image.X) * 10), Saturated(qint64(image.Y) * 10), picture, image.Alignment,
+                      image.Scale);
         } catch (const std::exception &) {
             // A picture that cannot be drawn is left out; the page goes on without it.
         }
@@ -70,14 +72,18 @@ void TTrvReport::drawPageImages()
 
 void TTrvReport::DrawImage(int x, int y, const QImage &picture, int alignment, int scale)
 {
-    int left = MulDiv(x, m_dotsX, 254) - m_offsetX;
-    const int top = MulDiv(y, m_dotsY, 254) - m_offsetY;
-    const int width = MulDiv(picture.width(), scale * m_dotsX, 10000);
-    const int height = MulDiv(picture.height(), scale * m_dotsY, 10000);
+    int left = Saturated(qint64(MulDiv(x, m_dotsX, 254)) - m_offsetX);
+    const int top = Saturated(qint64(MulDiv(y, m_dotsY, 254)) - m_offsetY);
+    const int width = MulDiv(picture.width(), Saturated(qint64(scale) * m_dotsX), 10000);
+    const int height = MulDiv(picture.height(), Saturated(qint64(scale) * m_dotsY), 10000);
     if (alignment == 1)
-        left -= width;
+        left = Saturated(qint64(left) - width);
     else if (alignment == 2)
-        left -= width / 2;
+        left = Saturated(qint64(left) - width / 2);
+    // A picture of no size, or one whose rectangle lies beyond the device coordinates, cannot be placed.
+    if (width <= 0 || height <= 0 || left == INT32_MIN || top == INT32_MIN || qint64(left) + width > INT32_MAX
+        || qint64(top) + height > INT32_MAX)
+        return;
     const QRect rect(left, top, width, height);
     if (m_canvas)
         m_canvas->StretchDraw(rect, picture);
@@ -93,10 +99,10 @@ int TTrvReport::drawCanvasText(QPoint at, TTextStyle style, const QString &text)
     int w = fullWidth;
     if (style & tsCenter) {
         w /= 2;
-        at.rx() -= w;
+        at.rx() = Saturated(qint64(at.x()) - w);
     }
     if (style & tsRight) {
-        at.rx() -= w;
+        at.rx() = Saturated(qint64(at.x()) - w);
         w = 0;
     }
     if (style & tsVertical)
@@ -105,8 +111,9 @@ int TTrvReport::drawCanvasText(QPoint at, TTextStyle style, const QString &text)
     if (style & tsUnderline) {
         const int height = canvas.TextHeight(text);
         canvas.SetPenWidth(height / 15);
-        canvas.MoveTo(at.x(), at.y() + height);
-        canvas.LineTo(at.x() + fullWidth, at.y() + height);
+        const int lineY = Saturated(qint64(at.y()) + height);
+        canvas.MoveTo(at.x(), lineY);
+        canvas.LineTo(Saturated(qint64(at.x()) + fullWidth), lineY);
     }
     canvas.SetFontStyle(false, false);
     canvas.SetFontEscapement(0);

@@ -8,6 +8,7 @@
 #include "report/htmlfile.h"
 #include "report/picturecanvas.h"
 #include "report/printjob.h"
+#include "report/saturate.h"
 
 #include <QLocale>
 
@@ -105,7 +106,7 @@ void TTrvReport::NewPage(int n)
         TextLines(1000, 0, tsRight, doc.HeadRight);
     } else if (m_pageColumn == 0) {
         // The right head lines end at the right edge of the sheet's last page column.
-        m_pageColumn = doc.ColCount - 1;
+        m_pageColumn = qMax(doc.ColCount, 1) - 1;
         TextLines(1000, 0, tsRight, doc.HeadRight);
         m_pageColumn = 0;
     }
@@ -145,14 +146,15 @@ void TTrvReport::drawFootLines()
     SetFontPercent(MulDiv(m_reportFontPercent, doc.FootFontPercent, 100));
     const int count = doc.FootLineCount();
     // The last foot line falls on the last full line above the bottom margin.
-    const int first = doc.UsableHeight() / doc.LineHeight() - count + 1;
+    const int top = Saturated((qint64(doc.UsableHeight()) / doc.LineHeight() - count + 1) * 10);
     if (m_pageColumn == 0 || doc.HeadOnColumn) {
-        const int right = doc.HeadOnColumn
-            ? 1000
-            : 1000 + MulDiv((doc.ColumnWidth() + doc.ColDist) * (doc.ColCount - 1), 1000, doc.ColumnWidth());
-        TextLines(0, first * 10, tsLeft, doc.FootLeft);
-        TextLines(right / 2, first * 10, tsCenter, doc.FootCenter);
-        TextLines(right, first * 10, tsRight, doc.FootRight);
+        // The right edge of the sheet's last page column, in thousandths of one column.
+        const qint64 span = (qint64(doc.ColumnWidth()) + doc.ColDist) * (qint64(doc.ColCount) - 1);
+        const int right =
+            doc.HeadOnColumn ? 1000 : Saturated(1000 + qint64(MulDiv(Saturated(span), 1000, doc.ColumnWidth())));
+        TextLines(0, top, tsLeft, doc.FootLeft);
+        TextLines(right / 2, top, tsCenter, doc.FootCenter);
+        TextLines(right, top, tsRight, doc.FootRight);
     }
     SetFontPercent(m_reportFontPercent);
 }
@@ -192,7 +194,8 @@ bool TTrvReport::NeedLines(int h)
     if (m_target == otHtml)
         return false;
     TTrvDocument &doc = *m_document;
-    if (doc.UsableHeight() - doc.FootHeight() < MulDiv(h + m_posY, doc.LineHeight(), 10)) {
+    const qint64 room = qint64(doc.UsableHeight()) - doc.FootHeight();
+    if (room < MulDiv(Saturated(qint64(h) + m_posY), doc.LineHeight(), 10)) {
         NextPage();
         return true;
     }
@@ -206,7 +209,7 @@ void TTrvReport::NewLine(int h)
             m_html->LineBreak();
         return;
     }
-    m_posY += h * FontPercent() / 100;
+    m_posY = Saturated(m_posY + qint64(h) * FontPercent() / 100);
     m_posX = 0;
 }
 
@@ -217,14 +220,14 @@ void TTrvReport::Separator(int w)
             m_html->Rule();
         return;
     }
-    m_posY += 1;
+    m_posY = Saturated(qint64(m_posY) + 1);
     if (w == -1) {
         Line(0, m_posY, 3, m_posY, 1000);
-        m_posY += 2;
+        m_posY = Saturated(qint64(m_posY) + 2);
         w = 3;
     }
     Line(0, m_posY, w, m_posY, 1000);
-    m_posY += 1;
+    m_posY = Saturated(qint64(m_posY) + 1);
 }
 
 // --- Columns and texts -------------------------------------------------------------------------------
@@ -263,13 +266,13 @@ void TTrvReport::Cell(int col, const QString &text, TTextStyle style)
         TextAt(x, m_posY, TTextStyle(style | alignBits[columns.Align(current)]), text);
     }
     if (col < 0)
-        ++m_posX;
+        m_posX = Saturated(qint64(m_posX) + 1);
 }
 
 QPoint TTrvReport::devicePoint(int x, int y) const
 {
-    return {MulDiv(m_document->PaperX(x, m_pageColumn), m_dotsX, 254) - m_offsetX,
-            MulDiv(m_document->PaperY(y), m_dotsY, 254) - m_offsetY};
+    return {Saturated(qint64(MulDiv(m_document->PaperX(x, m_pageColumn), m_dotsX, 254)) - m_offsetX),
+            Saturated(qint64(MulDiv(m_document->PaperY(y), m_dotsY, 254)) - m_offsetY)};
 }
 
 void TTrvReport::TextAt(int x, int y, TTextStyle style, const QString &text)
@@ -282,13 +285,13 @@ void TTrvReport::TextAt(int x, int y, TTextStyle style, const QString &text)
         w = drawCanvasText(at, style, text);
     else if (m_pdf)
         w = drawPdfText(at, style, text);
-    m_posX += MulDiv(MulDiv(w, 254, m_dotsX), 1000, m_document->ColumnWidth());
+    m_posX = Saturated(qint64(m_posX) + MulDiv(MulDiv(w, 254, m_dotsX), 1000, m_document->ColumnWidth()));
 }
 
 void TTrvReport::TextLines(int x, int y, TTextStyle style, const QStringList &lines)
 {
     for (int i = 0; i < lines.count(); ++i)
-        TextAt(x, y + (FontPercent() / 10) * i, style, ReplaceMacros(lines.at(i)));
+        TextAt(x, Saturated(y + qint64(FontPercent() / 10) * i), style, ReplaceMacros(lines.at(i)));
 }
 
 void TTrvReport::Line(int x1, int y1, int w, int y2, int x2)
@@ -297,7 +300,7 @@ void TTrvReport::Line(int x1, int y1, int w, int y2, int x2)
         return;
     const QPoint from = devicePoint(x1, y1);
     const QPoint to = devicePoint(x2, y2);
-    const int pen = w < 0 ? MulDiv(-w, m_dotsY, 254)
+    const int pen = w < 0 ? MulDiv(Saturated(-qint64(w)), m_dotsY, 254)
                           : MulDiv(MulDiv(w, m_dotsY, 254), m_document->LineHeight(), 50);
     if (m_canvas) {
         m_canvas->SetPenWidth(pen);

@@ -300,6 +300,38 @@ TEST_F(ReportComposeTest, ARunThatFailedInTheSecondColumnLeavesNothingBehind)
     EXPECT_EQ(second.textsOn(0, QStringLiteral("Page 1")).size(), 1u);
 }
 
+// A settings file may hold any numbers; composing on such a page must not overflow (the sanitizers of
+// the test build stop at the first overflow).
+TEST_F(ReportComposeTest, AbsurdStoredPageSetupsComposeWithoutOverflow)
+{
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    ASSERT_TRUE(picture.save(path(QStringLiteral("dot.bmp")), "BMP"));
+    const std::vector<std::function<void(TTrvDocument &)>> setups = {
+        [](TTrvDocument &d) { d.ColCount = 2, d.ColDist = INT32_MAX; },
+        [](TTrvDocument &d) { d.ColCount = INT32_MIN; },
+        [](TTrvDocument &d) { d.MarginTop = INT32_MIN, d.MarginBottom = INT32_MIN; },
+        [](TTrvDocument &d) { d.MarginLeft = INT32_MAX, d.MarginRight = INT32_MIN; },
+        [](TTrvDocument &d) { d.Images = {QStringLiteral("%1;-2147483648;2147483647;1;dot.bmp").arg(INT32_MAX)}; },
+    };
+    for (size_t i = 0; i < setups.size(); ++i) {
+        SCOPED_TRACE(i);
+        TRecordingPrintJob job;
+        TTrvReport report;
+        report.SetPrintJob(&job);
+        TestPrintout printout;
+        printout.lines = 3;
+        printout.attach(report);
+        report.Document().FootRight = {QStringLiteral("Foot")};
+        const auto setup = setups[i];
+        printout.init = [setup](TTrvReport &r) { setup(r.Document()); };
+        TTrvSilentStatus status;
+        report.PrintToPrinter(status);
+        EXPECT_EQ(job.ended, 1);
+        EXPECT_EQ(job.textsOn(0, QStringLiteral("Line ")).size(), 3u);
+    }
+}
+
 TEST_F(ReportComposeTest, ReplaceMacrosIsExactAndCaseSensitive)
 {
     m_report->SetClock([] { return QDateTime(QDate(2026, 3, 14), QTime(9, 5)); });

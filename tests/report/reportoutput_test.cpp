@@ -106,6 +106,38 @@ TEST_F(ReportOutputTest, PdfHasItsHeadLinesPageNumbersAndCellsInOrderOnTheRightP
     }
 }
 
+TEST_F(ReportOutputTest, PdfTextsTakeTheirStyleAndAlignment)
+{
+    m_report.OnOneExemplar = [](TTrvReport &r) {
+        r.NewPage(1);
+        r.TextAt(0, 100, tsBold, QStringLiteral("Bold words"));
+        r.TextAt(0, 120, tsItalic, QStringLiteral("Italic words"));
+        r.TextAt(1000, 140, tsRight, QStringLiteral("Right end"));
+        r.TextAt(500, 160, tsCenter, QStringLiteral("Centre"));
+    };
+    TTrvSilentStatus status;
+    m_report.PrintToPdf(status);
+
+    const QString fonts = poppler(QStringLiteral("pdffonts"), {m_report.PdfFileName()});
+    EXPECT_TRUE(fonts.contains(QStringLiteral("Helvetica-Bold "))) << fonts;
+    EXPECT_TRUE(fonts.contains(QStringLiteral("Helvetica-Oblique "))) << fonts;
+    const QString text = poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), m_report.PdfFileName(),
+                                                                 QStringLiteral("-")});
+    // Word boxes in points: "end" ends at the column's right edge, "Centre" is centred on its middle.
+    auto box = [&text](const QString &word) {
+        const QRegularExpression re(QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\"[^>]*>%1<")
+                                        .arg(word));
+        const QRegularExpressionMatch m = re.match(text);
+        return m.hasMatch() ? std::make_pair(m.captured(1).toDouble(), m.captured(2).toDouble())
+                            : std::make_pair(-1.0, -1.0);
+    };
+    const double right = m_report.Document().PaperX(1000, 0) * 72.0 / 254;
+    const double middle = m_report.Document().PaperX(500, 0) * 72.0 / 254;
+    EXPECT_NEAR(box(QStringLiteral("end")).second, right, 1.5) << text;
+    const auto centre = box(QStringLiteral("Centre"));
+    EXPECT_NEAR((centre.first + centre.second) / 2, middle, 1.5) << text;
+}
+
 TEST_F(ReportOutputTest, PdfRunsMakeOnePassWhateverTheCopies)
 {
     m_report.SetCopies(2);
