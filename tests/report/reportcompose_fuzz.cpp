@@ -4,7 +4,7 @@
 // undefined behaviour, and every run must end with its sheet closed.
 #include "recordingprintjob.h"
 
-#include "frame/programpaths.h"
+#include "settings/programpaths.h"
 #include "i18n/builtincatalogue.h"
 #include "i18n/language.h"
 #include "report/trvreport.h"
