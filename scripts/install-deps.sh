@@ -10,7 +10,7 @@ packages=(
   fonts-dejavu-core xvfb xauth
   libxml2-utils
   acl
-  poppler-utils cups-client
+  poppler-utils cups-client cups printer-driver-cups-pdf
   desktop-file-utils appstream groff-base
 )
 

@@ -1,9 +1,13 @@
-#include "cli/cli.h"
 #include "app/guiprogram.h"
+#include "cli/cli.h"
+#include "cli/cliprint.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <QStringList>
+
+#include <memory>
 
 // Entry point. Without a command the calculator window opens; with one the program answers on the
 // command line and needs no display.
@@ -15,7 +19,15 @@ int main(int argc, char *argv[])
     if (!CliHasCommand(args))
         return RunCalculatorWindow(argc, argv);
 
-    QCoreApplication app(argc, argv);
+    // Printing needs fonts and printers but never shows a window: no display is needed for it.
+    std::unique_ptr<QCoreApplication> app;
+    if (CliNeedsGui(args)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QFile in;
     QFile out;
     QFile err;
@@ -23,5 +35,5 @@ int main(int argc, char *argv[])
     out.open(stdout, QIODevice::WriteOnly);
     err.open(stderr, QIODevice::WriteOnly);
     PrepareCli(err);
-    return RunCli(app.arguments().mid(1), in, out, err);
+    return RunCli(app->arguments().mid(1), in, out, err);
 }

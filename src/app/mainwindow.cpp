@@ -9,6 +9,8 @@
 #include "frame/tarvoform.h"
 #include "i18n/language.h"
 #include "i18n/swimtexts.h"
+#include "printout/widgets/pointtabledlg.h"
+#include "report/setup/pagesetup.h"
 
 #include "ui_mainwindow.h"
 
@@ -18,7 +20,7 @@
 
 QIcon MainImage(TMainImage image)
 {
-    static const char *const files[] = {":/app/about.svg", ":/app/quit.svg"};
+    static const char *const files[] = {":/app/about.svg", ":/app/quit.svg", ":/app/print.svg"};
     return IconFromSvg(QString::fromLatin1(files[image]));
 }
 
@@ -39,9 +41,12 @@ TFMain::TFMain(QWidget *parent)
 
     m_ui->ActTerminate->setIcon(MainImage(miQuit));
     m_ui->ActAbout->setIcon(MainImage(miAbout));
+    m_ui->ActPrintPointTable->setIcon(MainImage(miPrint));
+    connect(m_ui->ActPrintPointTable, &QAction::triggered, this, &TFMain::PrintPointTable);
     connect(m_ui->ActTerminate, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->ActAbout, &QAction::triggered, this, [] { SystemX().ShowAbout(); });
 
+    TTrvPrintDlg::SetPageSetupEditor(EditPageSetup);
     LoadInterfaceCatalogue(Language());
     LoadSwimTexts();
     m_calculator = std::make_unique<TTrvFPCalculator>();
@@ -120,6 +125,17 @@ QAction *TFMain::TerminateAction() const
 QAction *TFMain::AboutAction() const
 {
     return m_ui->ActAbout;
+}
+
+QAction *TFMain::PrintPointTableAction() const
+{
+    return m_ui->ActPrintPointTable;
+}
+
+void TFMain::PrintPointTable()
+{
+    TFPrintPointTable::Execute(m_calculator->TableID(), m_calculator->Age(), m_calculator->CourseCode(),
+                               m_calculator->GenderCode(), this);
 }
 
 void TFMain::showEvent(QShowEvent *event)

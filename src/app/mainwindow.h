@@ -19,15 +19,15 @@ namespace Ui {
 class TFMain;
 }
 
-// The icons of the main window's actions: 0 about, 1 quit.
-enum TMainImage { miAbout = 0, miQuit = 1 };
+// The icons of the main window's actions: 0 about, 1 quit, 2 print points.
+enum TMainImage { miAbout = 0, miQuit = 1, miPrint = 2 };
 QIcon MainImage(TMainImage image);
 
 // The footer line of the main window for a year.
 QString MainFooterText(int year);
 
-// The program's main window: the "File" menu, the tool bar, the calculator panel, the explanation of
-// the latest calculation and the footer line.
+// The program's main window: the "File" menu (with "Print points", Ctrl+P), the tool bar, the calculator
+// panel, the explanation of the latest calculation and the footer line.
 // Creating it loads the interface texts (the built-in English catalogue, then the chosen language's
 // file), the swimming vocabulary, and creates the calculator form, whose panel it takes over. Closing it
 // ends the program.
@@ -50,6 +50,10 @@ public:
     QMenuBar *MainMenu() const;
     QAction *TerminateAction() const;
     QAction *AboutAction() const;
+    QAction *PrintPointTableAction() const;
+
+    // Opens the point table printout with the calculator's table, age, course and gender.
+    void PrintPointTable();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -4,6 +4,7 @@
 #include "cli/clibatch.h"
 #include "cli/cliexplain.h"
 #include "cli/clioptions.h"
+#include "cli/cliprint.h"
 #include "cli/clirequest.h"
 #include "cli/clivalues.h"
 #include "config/versioninfo.h"
@@ -30,6 +31,7 @@ const char *const kMainHelp =
     "  batch [FILE]    calculate every row of a CSV file (or of standard input)\n"
     "  explain         why a calculation gives its points or time: section, base time, formula, rule\n"
     "  convert         the time in another pool that earns the same points, and its score in a second table\n"
+    "  print           print a point table to a PDF file, an HTML page or a printer\n"
     "\n"
     "  -h, --help      show this help\n"
     "  --version       show the program's version\n"
@@ -40,7 +42,8 @@ const char *const kMainHelp =
     "Tables are built in; more are read from *.txt table files in \"tables\" next to the program and in\n"
     "$XDG_DATA_HOME/Mirevo/tables (their header needs ID=, a whole number above 0).\n"
     "\n"
-    "Exit status: 0 done, 1 some batch rows failed, 2 bad command line or unreadable file.\n";
+    "Exit status: 0 done, 1 some batch rows failed or the printout could not be written, 2 bad command\n"
+    "line, unreadable file or unknown printer.\n";
 
 const char *const kTablesHelp = "Usage: mirevo tables\n"
                                 "Lists the point tables, one per line: the ID, a tab and the name, sorted by name.\n";
@@ -85,7 +88,8 @@ const char *const kBatchHelp =
 
 // The commands; a first argument that is none of them (nor help or the version) opens the window.
 const QStringList kCommands = {QStringLiteral("tables"), QStringLiteral("points"), QStringLiteral("time"),
-                               QStringLiteral("batch"), QStringLiteral("explain"), QStringLiteral("convert")};
+                               QStringLiteral("batch"), QStringLiteral("explain"), QStringLiteral("convert"),
+                               QStringLiteral("print")};
 
 int runTables(const QStringList &args, QIODevice &out, QIODevice &err)
 {
@@ -177,6 +181,8 @@ int RunCli(const QStringList &args, QIODevice &in, QIODevice &out, QIODevice &er
         return RunConvert(rest, out, err);
     if (command == QLatin1String("batch"))
         return runBatch(rest, in, out, err);
+    if (command == QLatin1String("print"))
+        return RunPrintCommand(rest, out, err);
     if (command.startsWith(QLatin1Char('-')))
         return CliUsageFailure(err, QStringLiteral("unknown option '%1' (see \"mirevo --help\")").arg(command));
     return CliUsageFailure(err, QStringLiteral("unknown command '%1' (see \"mirevo --help\")").arg(command));

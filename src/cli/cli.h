@@ -4,11 +4,13 @@
 
 class QIODevice;
 
-// The command-line calculator: "tables", "points", "time" and "batch", the help and the version. GUI-free.
+// The command-line calculator: "tables", "points", "time", "batch", "explain", "convert" and "print", the
+// help and the version. GUI-free but for "print", which needs the application object of a window program.
 
 // Exit statuses.
 inline constexpr int CliOk = 0;
 inline constexpr int CliRowsFailed = 1; // batch: some row could not be calculated
+inline constexpr int CliOutputFailed = 1; // print: the file could not be written or the printer refused the job
 inline constexpr int CliUsageError = 2; // bad command line, unknown value, unreadable file
 
 // What the command line needs before it runs: the swimming vocabulary in English, and the table files
@@ -16,7 +18,7 @@ inline constexpr int CliUsageError = 2; // bad command line, unknown value, unre
 void PrepareCli(QIODevice &err);
 
 // True when the first of the arguments (without the program name) names a command ("tables", "points",
-// "time", "batch") or asks for help ("--help", "-h") or the version ("--version"): the command line answers.
+// "time", "batch", "explain", "convert", "print") or asks for help ("--help", "-h") or the version ("--version"): the command line answers.
 // Anything else (no arguments, "-CONFIG FILE", the window system's options) is for the window.
 bool CliHasCommand(const QStringList &args);
 

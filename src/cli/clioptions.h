@@ -7,12 +7,17 @@
 
 #include <optional>
 
+// What the commands share: reading their options, writing messages.
+
 // The options of one command: "--name value" or "--name=value", "-h"/"--help", and positional arguments.
 struct TCliOptions {
     QHash<QString, QString> values;
     QStringList positional;
     bool help = false;
     QString error; // the first problem met; empty when the arguments are fine
+
+    bool has(const QString &name) const { return values.contains(name); }
+    QString value(const QString &name) const { return values.value(name); }
 };
 
 // Reads args (without the command) accepting only the named options.

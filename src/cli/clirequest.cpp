@@ -58,6 +58,39 @@ bool readValues(const TCliOptions &options, bool pointsMode, TCalcInput &input, 
     return true;
 }
 
+// The message for --table and --table-file given both or neither; empty when exactly one is given.
+QString tableChoiceProblem(const TCliOptions &options)
+{
+    const bool hasTable = options.has(QStringLiteral("table"));
+    const bool hasTableFile = options.has(QStringLiteral("table-file"));
+    if (hasTable && hasTableFile)
+        return QStringLiteral("give either --table or --table-file, not both");
+    if (!hasTable && !hasTableFile)
+        return QStringLiteral("missing --table (or --table-file)");
+    return {};
+}
+
+BSRef<IBSSwPoints> openTable(const QString &idText, QString *error)
+{
+    const auto id = ReadTableIdArg(idText);
+    if (!id || !Controller().FindClass(*id)) {
+        *error = QStringLiteral("unknown table '%1' (see \"mirevo tables\")").arg(idText);
+        return {};
+    }
+    return Controller().GetPointTable(*id);
+}
+
+BSRef<IBSSwPoints> openTableFile(const QString &path, QString *error)
+{
+    QString reason;
+    const TBSSwPointTableClassRef cls = LoadTableFile(path, &reason);
+    if (!cls) {
+        *error = QStringLiteral("table file '%1' %2").arg(path, reason);
+        return {};
+    }
+    return cls->Create();
+}
+
 } // namespace
 
 QStringList CliCalcOptionNames(const QString &valueName)
@@ -68,44 +101,49 @@ QStringList CliCalcOptionNames(const QString &valueName)
 
 std::optional<TCliCalcRequest> ReadCliCalcRequest(const TCliOptions &options, bool pointsMode, QIODevice &err)
 {
-    const bool hasTable = options.values.contains(QStringLiteral("table"));
-    const bool hasTableFile = options.values.contains(QStringLiteral("table-file"));
-    if (hasTable && hasTableFile) {
-        CliUsageFailure(err, QStringLiteral("give either --table or --table-file, not both"));
-        return std::nullopt;
-    }
-    if (!hasTable && !hasTableFile) {
-        CliUsageFailure(err, QStringLiteral("missing --table (or --table-file)"));
+    if (const QString problem = tableChoiceProblem(options); !problem.isEmpty()) {
+        CliUsageFailure(err, problem);
         return std::nullopt;
     }
     TCliCalcRequest request;
     if (!readValues(options, pointsMode, request.input, err))
         return std::nullopt;
-    const auto table = hasTable ? ReadCliTable(options.values.value(QStringLiteral("table")), err)
-                                : ReadCliTableFile(options.values.value(QStringLiteral("table-file")), err);
-    if (!table)
+    QString tableError;
+    request.table = OpenCliTable(options, &tableError);
+    if (!request.table) {
+        CliUsageFailure(err, tableError);
         return std::nullopt;
-    request.table = *table;
+    }
     return request;
+}
+
+BSRef<IBSSwPoints> OpenCliTable(const TCliOptions &options, QString *error)
+{
+    *error = tableChoiceProblem(options);
+    if (!error->isEmpty())
+        return {};
+    return options.has(QStringLiteral("table")) ? openTable(options.value(QStringLiteral("table")), error)
+                                                : openTableFile(options.value(QStringLiteral("table-file")), error);
 }
 
 std::optional<BSRef<IBSSwPoints>> ReadCliTable(const QString &idText, QIODevice &err)
 {
-    const auto id = ReadTableIdArg(idText);
-    if (!id || !Controller().FindClass(*id)) {
-        CliUsageFailure(err, QStringLiteral("unknown table '%1' (see \"mirevo tables\")").arg(idText));
+    QString error;
+    BSRef<IBSSwPoints> table = openTable(idText, &error);
+    if (!table) {
+        CliUsageFailure(err, error);
         return std::nullopt;
     }
-    return Controller().GetPointTable(*id);
+    return table;
 }
 
 std::optional<BSRef<IBSSwPoints>> ReadCliTableFile(const QString &path, QIODevice &err)
 {
-    QString reason;
-    const TBSSwPointTableClassRef cls = LoadTableFile(path, &reason);
-    if (!cls) {
-        CliUsageFailure(err, QStringLiteral("table file '%1' %2").arg(path, reason));
+    QString error;
+    BSRef<IBSSwPoints> table = openTableFile(path, &error);
+    if (!table) {
+        CliUsageFailure(err, error);
         return std::nullopt;
     }
-    return cls->Create();
+    return table;
 }

@@ -21,6 +21,10 @@ QStringList CliCalcOptionNames(const QString &valueName);
 // Every value is checked before the table is read.
 std::optional<TCliCalcRequest> ReadCliCalcRequest(const TCliOptions &options, bool pointsMode, QIODevice &err);
 
+// The table of "--table ID" or "--table-file PATH" (exactly one of them); null with *error set when
+// neither or both are given, the ID is unknown or the file unusable.
+BSRef<IBSSwPoints> OpenCliTable(const TCliOptions &options, QString *error);
+
 // A new object of the registered table with that ID.
 std::optional<BSRef<IBSSwPoints>> ReadCliTable(const QString &idText, QIODevice &err);
 // A new object of the table in a table file.

@@ -11,6 +11,9 @@
 #include "i18n/bslanguage.h"
 #include "i18n/builtincatalogue.h"
 #include "i18n/swimtexts.h"
+#include "points/controller.h"
+#include "printout/pointtableprintout.h"
+#include "printout/widgets/pointtabledlg.h"
 
 #include "../config/exitguard.h"
 #include "../frame/modalhelper.h"
@@ -56,6 +59,24 @@ TEST_F(MainWindow, ClientIsToolBarPanelExplanationAndFooter)
     EXPECT_EQ(window.windowTitle(), QStringLiteral("TARVO Mirevo 2006"));
 }
 
+// Right after the start the calculator shows table 1005, age 99, the 25 m pool and men.
+TEST_F(MainWindow, CtrlPOpensThePrintoutWithTheCalculatorsChoices)
+{
+    TFMain &window = openWindow();
+    bool opened = false;
+    whenModal<TFPrintPointTable>([&opened](TFPrintPointTable *dialog) {
+        opened = true;
+        EXPECT_EQ(dialog->TableCaption()->text(), PointTableCaption(*Controller().GetPointTable(1005)));
+        EXPECT_EQ(dialog->Table().GetCourse(), bsscSC);
+        EXPECT_EQ(dialog->Gender(), bssgMen);
+        EXPECT_EQ(dialog->Age(), 99);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Print point table"));
+        dialog->reject();
+    });
+    QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(opened);
+}
+
 TEST_F(MainWindow, FooterNamesTheCurrentYear)
 {
     TFMain &window = openWindow();
@@ -65,29 +86,35 @@ TEST_F(MainWindow, FooterNamesTheCurrentYear)
     EXPECT_NE(MainFooterText(2031), MainFooterText(2032));
 }
 
-TEST_F(MainWindow, MenuAndToolBarHoldQuitAndAboutOnly)
+TEST_F(MainWindow, MenuAndToolBarHoldPrintAboutAndQuit)
 {
     TFMain &window = openWindow();
     const QList<QAction *> menus = window.MainMenu()->actions();
     ASSERT_EQ(menus.size(), 1);
     EXPECT_EQ(plain(menus.at(0)->text()), QStringLiteral("File"));
     const QList<QAction *> file = menus.at(0)->menu()->actions();
-    ASSERT_EQ(file.size(), 3);
-    EXPECT_EQ(file.at(0), window.AboutAction());
+    ASSERT_EQ(file.size(), 5);
+    EXPECT_EQ(file.at(0), window.PrintPointTableAction());
     EXPECT_TRUE(file.at(1)->isSeparator());
-    EXPECT_EQ(file.at(2), window.TerminateAction());
+    EXPECT_EQ(file.at(2), window.AboutAction());
+    EXPECT_TRUE(file.at(3)->isSeparator());
+    EXPECT_EQ(file.at(4), window.TerminateAction());
 
     const QList<QAction *> tools = window.ToolBar()->actions();
-    ASSERT_EQ(tools.size(), 3);
+    ASSERT_EQ(tools.size(), 5);
     EXPECT_EQ(tools.at(0), window.TerminateAction());
     EXPECT_TRUE(tools.at(1)->isSeparator());
-    EXPECT_EQ(tools.at(2), window.AboutAction());
+    EXPECT_EQ(tools.at(2), window.PrintPointTableAction());
+    EXPECT_TRUE(tools.at(3)->isSeparator());
+    EXPECT_EQ(tools.at(4), window.AboutAction());
 
+    EXPECT_EQ(plain(window.PrintPointTableAction()->text()), QStringLiteral("Print points"));
+    EXPECT_EQ(window.PrintPointTableAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
     EXPECT_EQ(plain(window.TerminateAction()->text()), QStringLiteral("Quit"));
     EXPECT_EQ(window.TerminateAction()->toolTip(), QStringLiteral("Quit TARVO Mirevo"));
     EXPECT_EQ(plain(window.AboutAction()->text()), QStringLiteral("About Mirevo"));
     EXPECT_EQ(window.AboutAction()->toolTip(), QStringLiteral("About Mirevo"));
-    for (QAction *action : {window.TerminateAction(), window.AboutAction()}) {
+    for (QAction *action : {window.TerminateAction(), window.AboutAction(), window.PrintPointTableAction()}) {
         EXPECT_FALSE(action->icon().isNull());
         const QImage image = action->icon().pixmap(16, 16).toImage();
         EXPECT_EQ(image.size(), QSize(16, 16));
@@ -97,11 +124,6 @@ TEST_F(MainWindow, MenuAndToolBarHoldQuitAndAboutOnly)
             for (int x = 0; x < 16; ++x)
                 opaque += qAlpha(image.pixel(x, y)) > 128;
         EXPECT_GT(opaque, 40) << action->objectName().toStdString();
-    }
-    // Printing comes with the printout: no action for it yet, in the menu, the tool bar or the shortcuts.
-    for (QAction *action : window.findChildren<QAction *>()) {
-        EXPECT_NE(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
-        EXPECT_FALSE(plain(action->text()).contains(QLatin1String("Print"))) << action->text().toStdString();
     }
     for (QToolButton *button : window.ToolBar()->findChildren<QToolButton *>()) {
         if (button->defaultAction())

@@ -74,7 +74,8 @@ TEST_F(KeyedCatalogue, LooksUpKeysOfTheEnglishData)
     EXPECT_EQ(BSText(QStringLiteral("#BSSwLanguage.GenderCodes"), 1), QStringLiteral("M"));
     EXPECT_EQ(BSText(QStringLiteral("#BSSwLanguage.GenderCodes"), 4), QString());
     EXPECT_EQ(BSText(QStringLiteral("#BSSwLanguage.CourseNames"), -1),
-              QStringLiteral("All;Long Course (50m);Short Course (25m)"));
+              QStringLiteral("All;Long Course (50m);Short Course (25m);Short Course Yards (25y);Short Course (33m);"
+                             "Short Course (16m)"));
     EXPECT_EQ(BSText(QStringLiteral("#BS.FromDate")), QStringLiteral("from"));
     EXPECT_EQ(BSText(QStringLiteral("#BS.ReTime")), QStringLiteral("Remainder time:"));
     EXPECT_EQ(BSText(QStringLiteral("#BS.ReTimeNot")), QStringLiteral("Remainder time: -"));
@@ -94,7 +95,8 @@ TEST_F(KeyedCatalogue, EnglishVocabularySectionInFull)
                              "AllRounds=All rounds\n"
                              "GenderCodes=;M;F;X\n"
                              "GenderNames=All;Men;Women;Mixed\n"
-                             "CourseNames=All;Long Course (50m);Short Course (25m)\n"
+                             "CourseNames=All;Long Course (50m);Short Course (25m);Short Course Yards (25y);"
+                             "Short Course (33m);Short Course (16m)\n"
                              "Pool=%s Pool\n"
                              "RoundNames=;Timed Final;Prelim;Swim Off Prelim;Quad Final;Swim Off Quad Final;"
                              "Semifinal;Swim Off Semifinal;Fastest Heat;Final\n"

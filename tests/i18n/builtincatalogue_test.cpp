@@ -49,8 +49,8 @@ TEST_F(BuiltInCatalogue, LayoutAndNumbering)
     EXPECT_EQ(rawLine(QStringLiteral("S"), 111), QString());
     EXPECT_EQ(m_catalogue.Sections(),
               (QStringList{"G=3", "S=164", "TTrvFPCalculator=276;16", "TtrvNoteEditDlg=293;9",
-                           "TtrvPreviewDlg=303;23", "TTrvPrintDlg=327;26", "TtrvPrintSetupDlg=354;101",
-                           "TTrvStatusDlg=456;3"}));
+                           "TtrvPreviewDlg=303;23", "TTrvPrintDlg=327;26", "TFPrintPointTable=354;5",
+                           "TtrvPrintSetupDlg=360;101", "TTrvStatusDlg=462;3"}));
 }
 
 TEST_F(BuiltInCatalogue, TextsTheProgramLooksUp)

@@ -1,0 +1,118 @@
+#include "printout/pointtableprintout.h"
+
+#include "i18n/bsformat.h"
+#include "i18n/bslanguage.h"
+#include "i18n/bsswlanguage.h"
+#include "printout/pointtablerows.h"
+#include "report/trvreport.h"
+
+namespace {
+
+// Points, the 18 events, points again; all centred.
+const QString kRowLayout = QStringLiteral("C41;C51;C51;C51;C51;C51;C51;C51;C51;C51;C51;C51;C51;C51;C51;C51;C51;C51;C51;C41");
+constexpr int kPointsLeft = 0;
+constexpr int kPointsRight = PointTableEventCount + 1;
+// The printout's text size, 9 points; the page heads at 70 % of the document's size.
+constexpr int kFontSize = 90;
+constexpr int kReportFontPercent = 70;
+// Margins of 10 mm on every side, in tenths of a millimetre.
+constexpr qint32 kMargin = 100;
+constexpr int kRowsPerGroup = 5;
+const QString kReadingHint = QStringLiteral("For times not printed in the table use the next slower time in the list.");
+
+} // namespace
+
+QString PointTableCaption(const IBSSwPoints &table)
+{
+    return table.Name() + QLatin1Char(' ') + table.Version();
+}
+
+QString PointTableCourseName(TBSSwCourse course)
+{
+    if (course < bsscLC || course >= BSSwCourseCount)
+        return {};
+    return BSText(QStringLiteral("#BSSwLanguage.CourseNames"), course);
+}
+
+QString PointTableHeadLine(TBSSwGender gender, TBSSwCourse course, int32_t age)
+{
+    const QString line = SwimGenderName(gender) + QStringLiteral(", ") + PointTableCourseName(course);
+    if (age == 99)
+        return line;
+    return BSFormat(QStringLiteral("%s, %d years"), {line, age});
+}
+
+TPointTablePrintout::TPointTablePrintout(const BSRef<IBSSwPoints> &table, TBSSwGender gender, int32_t age)
+    : m_table(table), m_gender(gender), m_age(age)
+{
+}
+
+void TPointTablePrintout::Attach(TTrvReport &report)
+{
+    report.SetIniVarID(1);
+    report.Document().Name = QStringLiteral("IPSPointTable");
+    report.Document().SetOptions({});
+    report.SetOptions(pdCanPreview);
+    report.OnInitReport = [this](TTrvReport &r) { InitReport(r); };
+    report.OnOneExemplar = [this](TTrvReport &r) { OneExemplar(r); };
+    report.OnPageHead = [this](TTrvReport &r) { PageHead(r); };
+}
+
+void TPointTablePrintout::SetRange(int32_t min, int32_t max)
+{
+    m_min = min;
+    m_max = max;
+}
+
+void TPointTablePrintout::InitReport(TTrvReport &report)
+{
+    report.SetReportFontPercent(kReportFontPercent);
+    // Always landscape with 10 mm margins, whatever the stored page setup says.
+    TTrvDocument &doc = report.Document();
+    doc.Landscape = true;
+    doc.MarginLeft = kMargin;
+    doc.MarginRight = kMargin;
+    doc.MarginTop = kMargin;
+    doc.MarginBottom = kMargin;
+    doc.TitleLines << PointTableCaption(*m_table);
+    doc.TitleLines << PointTableHeadLine(m_gender, m_table->GetCourse(), m_age);
+    doc.HeadLeft = doc.TitleLines;
+    doc.HeadRight << kReadingHint;
+}
+
+void TPointTablePrintout::PageHead(TTrvReport &report)
+{
+    report.SetFontSize(kFontSize);
+    report.SetColumns(kRowLayout);
+    report.Cell(kPointsLeft, QStringLiteral("Pt."), 0);
+    for (int i = 0; i < PointTableEventCount; ++i)
+        report.Cell(i + 1, PointTableEventTitle(PointTableEvents()[i]), 0);
+    report.Cell(kPointsRight, QStringLiteral("Pt."), 0);
+    report.NewLine(10);
+    report.Separator(-1);
+}
+
+void TPointTablePrintout::OneExemplar(TTrvReport &report)
+{
+    report.NewPage(1);
+    // An HTML page has no page heads; its table gets the column titles once, at the top.
+    if (report.Target() == otHtml)
+        PageHead(report);
+    report.SetFontSize(kFontSize);
+    report.SetColumns(kRowLayout);
+    if (m_max < m_min)
+        return;
+    TPointTableRows rows(m_table, m_gender, m_age, m_max);
+    for (int32_t n = m_max; n >= m_min; --n) {
+        report.NeedLines(10);
+        const TPointTableRow row = rows.Row(n);
+        const QString points = QString::number(n);
+        report.Cell(kPointsLeft, points, 0);
+        for (int i = 0; i < PointTableEventCount; ++i)
+            report.Cell(i + 1, row.cells[i], 0);
+        report.Cell(kPointsRight, points, 0);
+        report.NewLine(10);
+        if ((m_max - n) % kRowsPerGroup == kRowsPerGroup - 1)
+            report.Separator(3);
+    }
+}

@@ -1,0 +1,41 @@
+#include "report/filechoice.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+QStringList FileDialogFilters(const QString &filterText)
+{
+    const QStringList parts = filterText.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts.at(i + 1).trimmed();
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        patterns.replace(QStringLiteral("*.*"), QStringLiteral("*"));
+        QString name = parts.at(i).trimmed();
+        // "All files (*.*)" shows its patterns already: Qt reads them from the parentheses.
+        static const QRegularExpression shown(QStringLiteral("\\s*\\([^()]*\\)$"));
+        name.remove(shown);
+        filters << QStringLiteral("%1 (%2)").arg(name, patterns);
+    }
+    return filters;
+}
+
+QString ChangeFileExtension(const QString &fileName, const QString &extension)
+{
+    const QString ext = extension.startsWith(QLatin1Char('.')) ? extension : QLatin1Char('.') + extension;
+    const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot > slash + 1)
+        return fileName.left(dot) + ext;
+    return fileName + ext;
+}
+
+QString FileDialogStartFolder(const QString &stored, bool storedIsFolder, const QString &fallback)
+{
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
+    if (stored.trimmed().isEmpty() || drive.match(stored).hasMatch())
+        return fallback;
+    const QString folder = storedIsFolder ? stored : QFileInfo(stored).absolutePath();
+    return QDir(folder).exists() ? folder : fallback;
+}

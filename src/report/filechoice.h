@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the print dialog's file outputs need without widgets: file dialog filters, extensions and the
+// start folder.
+
+// The file dialog's name filters for a filter text written as "Name|pattern|Name|pattern" ("All files
+// (*.*)|*.*|PDF - files (*.pdf)|*.pdf"): one "Name (patterns)" entry per pair, where "*.*" means every
+// file. A name that already shows its patterns keeps them, with "*.*" written as "*".
+QStringList FileDialogFilters(const QString &filterText);
+
+// The file name with its last extension replaced by extension (which starts with "."; one is added when
+// missing): "report.txt" gives "report.pdf", "report" gives "report.pdf". Folders are left alone.
+QString ChangeFileExtension(const QString &fileName, const QString &extension);
+
+// The folder to start a file dialog in for a stored path: the stored folder (or the folder of a stored
+// file) when it exists; otherwise, and for a path with a drive letter ("c:\", which the settings hold
+// before the first choice), the fallback.
+QString FileDialogStartFolder(const QString &stored, bool storedIsFolder, const QString &fallback);

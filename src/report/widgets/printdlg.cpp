@@ -1,0 +1,297 @@
+#include "report/widgets/printdlg.h"
+
+#include "base/standardfolders.h"
+#include "controls/combobox.h"
+#include "controls/edit.h"
+#include "i18n/bsformat.h"
+#include "i18n/language.h"
+#include "report/filechoice.h"
+#include "report/printerproperties.h"
+#include "report/systemprintjob.h"
+#include "report/trvprinter.h"
+#include "report/widgets/previewdlg.h"
+#include "report/widgets/statusdlg.h"
+#include "settings/trvinifile.h"
+
+#include "ui_printdlg.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QShowEvent>
+
+#include <exception>
+
+namespace {
+
+const QString kPrinterSection = QStringLiteral("Printer");
+
+QString numberedText(int number)
+{
+    return Language().GetText(QStringLiteral("G"), number);
+}
+
+TTrvPrintDlg::TPageSetupEditor &pageSetupEditor()
+{
+    static TTrvPrintDlg::TPageSetupEditor editor;
+    return editor;
+}
+
+} // namespace
+
+TTrvPrintDlg::TTrvPrintDlg(QWidget *parent)
+    : TTrvForm(parent), m_ui(std::make_unique<Ui::TTrvPrintDlg>()), m_activeForm(QApplication::activeWindow())
+{
+    m_report = new TTrvReport(this);
+    LoadDesign(*m_ui);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // No button that does nothing: without a page setup dialog there is no Options button.
+    m_ui->btnOptions->setVisible(bool(pageSetupEditor()));
+
+    InstallSystemPrintJob();
+    fillPrinters();
+
+    connect(m_ui->CBPrinters, &QComboBox::activated, this, &TTrvPrintDlg::printerPicked);
+    connect(m_ui->btnSetup, &QPushButton::clicked, this, &TTrvPrintDlg::showPrinterSetup);
+    connect(m_ui->btnOptions, &QPushButton::clicked, this, &TTrvPrintDlg::EditOptions);
+    connect(m_ui->btnPrint, &QPushButton::clicked, this, &TTrvPrintDlg::PrintOut);
+    connect(m_ui->btnPreview, &QPushButton::clicked, this, &TTrvPrintDlg::Preview);
+    connect(m_ui->BPdf, &QPushButton::clicked, this, &TTrvPrintDlg::OutputPdf);
+    connect(m_ui->btnHtml, &QPushButton::clicked, this, &TTrvPrintDlg::OutputHtml);
+    connect(m_ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    SetReportOptions(m_report->Options());
+    m_ui->edtExemplare->setFocus();
+}
+
+TTrvPrintDlg::~TTrvPrintDlg() = default;
+
+void TTrvPrintDlg::SetPageSetupEditor(TPageSetupEditor editor)
+{
+    pageSetupEditor() = std::move(editor);
+}
+
+void TTrvPrintDlg::EditOptions()
+{
+    if (!pageSetupEditor() || Printer().PrinterIndex() < 0)
+        return;
+    ensureReportLoaded();
+    pageSetupEditor()(m_report->Document(), m_report->Options().testFlag(pdCanHTML), this);
+    // The setup dialog may have chosen another printer.
+    m_ui->CBPrinters->SetSelectedIndex(Printer().PrinterIndex());
+    m_ui->edtExemplare->setFocus();
+    updateButtons();
+}
+
+QWidget *TTrvPrintDlg::UpperPanel() const { return m_ui->PanelTop; }
+TTrvComboBox *TTrvPrintDlg::PrinterList() const { return m_ui->CBPrinters; }
+TTrvEdit *TTrvPrintDlg::CopiesEdit() const { return m_ui->edtExemplare; }
+QPushButton *TTrvPrintDlg::PrintButton() const { return m_ui->btnPrint; }
+QPushButton *TTrvPrintDlg::PreviewButton() const { return m_ui->btnPreview; }
+QPushButton *TTrvPrintDlg::PdfButton() const { return m_ui->BPdf; }
+QPushButton *TTrvPrintDlg::HtmlButton() const { return m_ui->btnHtml; }
+QPushButton *TTrvPrintDlg::OptionsButton() const { return m_ui->btnOptions; }
+QPushButton *TTrvPrintDlg::SetupButton() const { return m_ui->btnSetup; }
+QPushButton *TTrvPrintDlg::CancelButton() const { return m_ui->btnCancel; }
+
+void TTrvPrintDlg::SetReportOptions(TPrnDlgOptions options)
+{
+    m_report->SetOptions(options);
+    updateButtons();
+}
+
+void TTrvPrintDlg::fillPrinters()
+{
+    TTrvPrinter &printer = Printer();
+    m_ui->CBPrinters->SetItems(printer.Printers());
+    m_ui->CBPrinters->SetSelectedIndex(printer.PrinterIndex());
+    const QString current = SettingsFile().ReadString(kPrinterSection, QStringLiteral("Current"), QString());
+    if (!current.isEmpty())
+        m_ui->CBPrinters->SelectText(current);
+    // A printer kept from before that is gone leaves the system's printer selected.
+    if (m_ui->CBPrinters->SelectedIndex() < 0 || m_ui->CBPrinters->currentText() != current)
+        m_ui->CBPrinters->SetSelectedIndex(printer.PrinterIndex());
+    printerPicked(m_ui->CBPrinters->SelectedIndex());
+}
+
+void TTrvPrintDlg::printerPicked(int index)
+{
+    if (index >= 0)
+        Printer().SetPrinterIndex(index);
+    m_report->Document().ReadPrinter();
+    updateButtons();
+}
+
+void TTrvPrintDlg::showPrinterSetup()
+{
+    ShowPrinterProperties(Printer(), this);
+    m_report->Document().ReadPrinter();
+    m_ui->edtExemplare->setFocus();
+    updateButtons();
+}
+
+void TTrvPrintDlg::updateButtons()
+{
+    const bool hasPrinter = m_ui->CBPrinters->SelectedIndex() >= 0 && Printer().PrinterIndex() >= 0;
+    const TPrnDlgOptions options = m_report->Options();
+    m_ui->btnPrint->setEnabled(hasPrinter);
+    m_ui->btnPreview->setEnabled(hasPrinter && options.testFlag(pdCanPreview));
+    m_ui->BPdf->setEnabled(true);
+    m_ui->btnHtml->setEnabled(options.testFlag(pdCanHTML));
+    m_ui->btnSetup->setEnabled(hasPrinter);
+    // The page setup measures the page on the printer's paper: without a printer it does nothing.
+    m_ui->btnOptions->setEnabled(hasPrinter);
+}
+
+void TTrvPrintDlg::ensureReportLoaded()
+{
+    // The printout names the report's document after this dialog was built; its page setup is read then.
+    if (!m_reportLoaded) {
+        m_reportLoaded = true;
+        m_report->Loaded();
+    }
+}
+
+void TTrvPrintDlg::showEvent(QShowEvent *event)
+{
+    ensureReportLoaded();
+    if (m_report->IniVarID() > 0)
+        LoadControls(SettingsFile(), m_report->IniVarSection(), m_report->IniVarID());
+    TTrvForm::showEvent(event);
+}
+
+void TTrvPrintDlg::saveForOutput()
+{
+    ensureReportLoaded();
+    TTrvIniFile &ini = SettingsFile();
+    ini.WriteString(kPrinterSection, QStringLiteral("Current"), m_ui->CBPrinters->currentText());
+    if (m_report->IniVarID() > 0)
+        SaveControls(ini, m_report->IniVarSection(), m_report->IniVarID());
+    m_report->SetOwnerCaption(windowTitle());
+    BeforeOutput();
+}
+
+TTrvPrintDlg::TRunResult TTrvPrintDlg::runOutput(const TTrvStatusAction &run)
+{
+    try {
+        return TTrvStatusDlg::RunWithStatus(this, 2, false, true, run) ? TRunResult::Done : TRunResult::Cancelled;
+    } catch (const std::exception &error) {
+        ShowMessageBox(QString::fromUtf8(error.what()), true, false);
+        show();
+        m_ui->edtExemplare->setFocus();
+        return TRunResult::Failed;
+    }
+}
+
+void TTrvPrintDlg::finishOutput()
+{
+    done(QDialog::Accepted);
+    QWidget *back = m_activeForm ? m_activeForm.data() : TTrvForm::MainForm();
+    if (back && back != this) {
+        back->show();
+        back->activateWindow();
+    }
+}
+
+void TTrvPrintDlg::PrintOut()
+{
+    if (isVisible() && isActiveWindow()) {
+        m_ui->btnPrint->setFocus();
+        // A field that refuses to be left keeps the focus: then nothing is printed.
+        if (focusWidget() != m_ui->btnPrint)
+            return;
+    }
+    saveForOutput();
+    updateButtons();
+    hide();
+    m_report->SetCopies(m_ui->edtExemplare->AsInteger());
+    if (runOutput([this](ITrvReportStatus &status) { m_report->PrintToPrinter(status); }) != TRunResult::Failed)
+        finishOutput();
+}
+
+void TTrvPrintDlg::Preview()
+{
+    hide();
+    saveForOutput();
+    const TRunResult result = runOutput([this](ITrvReportStatus &status) { m_report->PrintToPreview(status); });
+    if (result == TRunResult::Failed)
+        return;
+    if (result == TRunResult::Done) {
+        TtrvPreviewDlg preview(parentWidget());
+        preview.SetPages(m_report->PreviewPages());
+        preview.setWindowTitle(preview.windowTitle() + QLatin1Char(' ') + windowTitle());
+        if (preview.PlacementRestored())
+            preview.RestoreZoom();
+        else
+            preview.FitWholePage();
+        if (preview.exec() == QDialog::Accepted && m_ui->btnPrint->isEnabled()) {
+            PrintOut();
+            return;
+        }
+    }
+    show();
+    m_ui->edtExemplare->setFocus();
+}
+
+QString TTrvPrintDlg::chooseFile(const QString &title, const QString &filter, const QString &startFolder)
+{
+    QFileDialog dialog(this, title, startFolder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The question about an existing file comes after the extension has been set.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList filters = FileDialogFilters(filter);
+    dialog.setNameFilters(filters);
+    if (filters.size() > 1)
+        dialog.selectNameFilter(filters.at(1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+bool TTrvPrintDlg::mayWrite(const QString &target)
+{
+    if (!QFileInfo::exists(target))
+        return true;
+    return AskYesNo(BSFormat(numberedText(10), {QDir::toNativeSeparators(target)}));
+}
+
+void TTrvPrintDlg::OutputPdf()
+{
+    saveForOutput();
+    TTrvIniFile &ini = SettingsFile();
+    const QString stored = ini.ReadString(kPrinterSection, QStringLiteral("PdfFile"), QStringLiteral("c:\\"));
+    const QString chosen = chooseFile(numberedText(158), numberedText(159),
+                                      FileDialogStartFolder(stored, false, BSPersonalFolder()));
+    if (chosen.isEmpty())
+        return;
+    ini.WriteString(kPrinterSection, QStringLiteral("PdfFile"), chosen);
+    const QString target = ChangeFileExtension(chosen, QStringLiteral(".pdf"));
+    if (!mayWrite(target))
+        return;
+    hide();
+    m_report->SetPdfFileName(target);
+    if (runOutput([this](ITrvReportStatus &status) { m_report->PrintToPdf(status); }) != TRunResult::Failed)
+        finishOutput();
+}
+
+void TTrvPrintDlg::OutputHtml()
+{
+    if (!m_report->Options().testFlag(pdCanHTML))
+        return;
+    saveForOutput();
+    TTrvIniFile &ini = SettingsFile();
+    const QString stored = ini.ReadString(kPrinterSection, QStringLiteral("HtmlDir"), QStringLiteral("c:\\"));
+    const QString chosen = chooseFile(numberedText(59), numberedText(95),
+                                      FileDialogStartFolder(stored, true, BSPersonalFolder()));
+    if (chosen.isEmpty())
+        return;
+    ini.WriteString(kPrinterSection, QStringLiteral("HtmlDir"), QFileInfo(chosen).absolutePath());
+    const QString extension = ini.ReadString(kPrinterSection, QStringLiteral("HtmlExtension"), QStringLiteral(".htm"));
+    const QString target = ChangeFileExtension(chosen, extension.trimmed().isEmpty() ? QStringLiteral(".htm") : extension.trimmed());
+    if (!mayWrite(target))
+        return;
+    hide();
+    m_report->SetHtmlFileName(target);
+    if (runOutput([this](ITrvReportStatus &status) { m_report->PrintToHtml(status); }) != TRunResult::Failed)
+        finishOutput();
+}

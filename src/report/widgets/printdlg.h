@@ -1,0 +1,95 @@
+#pragma once
+
+#include "frame/trvform.h"
+#include "report/reportstatus.h"
+#include "report/trvreport.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class TTrvPrintDlg;
+}
+
+class QPushButton;
+class TTrvComboBox;
+class TTrvEdit;
+
+// The dialog from which a report starts: the printer and the number of copies, the printer's properties,
+// and the four outputs (printer, preview, PDF file, HTML file), each run under the status dialog. A
+// printout derives from it, puts its own fields into UpperPanel() and attaches its handlers to Report().
+//
+// Kept in section "Printer" of the settings file: "Current" (the printer), "PdfFile" (the last PDF file
+// chosen), "HtmlDir" (the folder of the last HTML file) and "HtmlExtension" (".htm" unless set). Fields
+// whose "Tag" property equals Report().IniVarID() are saved before every output and loaded when the
+// dialog is shown.
+//
+// The modal result is Accepted once an output has been started (a preview only when it was printed).
+class TTrvPrintDlg : public TTrvForm
+{
+    Q_OBJECT
+
+public:
+    explicit TTrvPrintDlg(QWidget *parent = nullptr);
+    ~TTrvPrintDlg() override;
+
+    // The page setup dialog the Options button opens on the report's document; it keeps the changes after
+    // "OK" and drops them otherwise, and answers whether the user chose "OK". Without one the button is
+    // hidden.
+    using TPageSetupEditor = std::function<bool(TTrvDocument &document, bool htmlAllowed, QWidget *parent)>;
+    static void SetPageSetupEditor(TPageSetupEditor editor);
+
+    TTrvReport &Report() { return *m_report; }
+    // Applies the report's options to the buttons (HTML and preview offered or not).
+    void SetReportOptions(TPrnDlgOptions options);
+    // The area above the printer controls, for a printout's fields; its height follows its contents.
+    QWidget *UpperPanel() const;
+
+    TTrvComboBox *PrinterList() const;
+    TTrvEdit *CopiesEdit() const;
+    QPushButton *PrintButton() const;
+    QPushButton *PreviewButton() const;
+    QPushButton *PdfButton() const;
+    QPushButton *HtmlButton() const;
+    QPushButton *OptionsButton() const;
+    QPushButton *SetupButton() const;
+    QPushButton *CancelButton() const;
+
+    // The outputs as the buttons start them.
+    void PrintOut();
+    void Preview();
+    void OutputPdf();
+    void OutputHtml();
+    void EditOptions();
+
+protected:
+    // Called before every output once the settings are saved: a printout takes its fields' values.
+    virtual void BeforeOutput() {}
+
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void fillPrinters();
+    void printerPicked(int index);
+    void showPrinterSetup();
+    void updateButtons();
+    void saveForOutput();
+    void ensureReportLoaded();
+    enum class TRunResult { Done, Cancelled, Failed };
+    // Runs the output under the status dialog. A failure is shown to the user, and the dialog comes back
+    // so that the output can be tried again.
+    TRunResult runOutput(const TTrvStatusAction &run);
+    // The file the user chose in a save dialog; empty when cancelled.
+    QString chooseFile(const QString &title, const QString &filter, const QString &startFolder);
+    // Asks before replacing an existing file; true when the target may be written.
+    bool mayWrite(const QString &target);
+    void finishOutput();
+
+    std::unique_ptr<Ui::TTrvPrintDlg> m_ui;
+    TTrvReport *m_report = nullptr;
+    // The form that was active when the dialog was made; it is shown again after an output.
+    QPointer<QWidget> m_activeForm;
+    bool m_reportLoaded = false;
+};

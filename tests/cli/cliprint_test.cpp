@@ -1,0 +1,220 @@
+// "mirevo print" run in-process: arguments, the PDF read back with poppler, the HTML page, failed writes.
+#include "../fulldisk.h"
+#include "../report/qstringprint.h"
+
+#include "cli/cli.h"
+#include "cli/clivalues.h"
+#include "settings/programpaths.h"
+#include "settings/trvinifile.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+CliRun run(QStringList args)
+{
+    args.prepend(QStringLiteral("print"));
+    QByteArray outBytes;
+    QByteArray errBytes;
+    QBuffer in;
+    QBuffer out(&outBytes);
+    QBuffer err(&errBytes);
+    in.open(QIODevice::ReadOnly);
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    CliRun result;
+    result.status = RunCli(args, in, out, err);
+    result.out = QString::fromUtf8(outBytes);
+    result.err = QString::fromUtf8(errBytes);
+    return result;
+}
+
+// The text of a PDF file as pdftotext -layout gives it, pages separated by form feeds.
+QString pdfText(const QString &file)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdfInfo(const QString &file)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {file});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class CliPrint : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { LoadCliVocabulary(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ProgramPaths().setProgramFile(path(QStringLiteral("mirevo")));
+        ProgramPaths().setConfigFolder(path(QStringLiteral("config")));
+        CloseSettingsFile();
+    }
+    void TearDown() override
+    {
+        CloseSettingsFile();
+        ProgramPaths().reset();
+    }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(CliPrint, BadArgumentsExitWithTwoAndOneLine)
+{
+    const QString pdf = path(QStringLiteral("t.pdf"));
+    const QStringList good = {QStringLiteral("--table"), QStringLiteral("3000"), QStringLiteral("--pool"),
+                              QStringLiteral("50m"), QStringLiteral("--gender"), QStringLiteral("men")};
+    struct Case {
+        QStringList args;
+        const char *message;
+    };
+    const Case cases[] = {
+        {good, "give exactly one output"},
+        {good + QStringList{"--pdf", pdf, "--html", pdf}, "give exactly one output"},
+        {good + QStringList{"--pdf", pdf, "--copies", "2"}, "--copies goes with --printer only"},
+        {good + QStringList{"--printer", "Office", "--copies", "0"}, "copies '0'"},
+        {good + QStringList{"--pdf", pdf, "--from", "0"}, "--from '0'"},
+        {good + QStringList{"--pdf", pdf, "--to", "1101"}, "--to '1101'"},
+        {good + QStringList{"--pdf", pdf, "--to", "many"}, "--to 'many'"},
+        {good + QStringList{"--pdf", pdf, "--age", "100"}, "age '100'"},
+        {good + QStringList{"--pdf", pdf, "--pool", "10m"}, "unknown pool '10m'"},
+        {QStringList{"--table", "424242", "--pool", "50m", "--gender", "m", "--pdf", pdf}, "unknown table '424242'"},
+        {QStringList{"--pool", "50m", "--gender", "m", "--pdf", pdf}, "missing --table"},
+        {QStringList{"--table", "3000", "--gender", "m", "--pdf", pdf}, "missing --pool"},
+        {good + QStringList{"--pdf", pdf, "--event", "1"}, "unknown option '--event'"},
+        {good + QStringList{"--printer", "No Such Printer Here"}, "unknown printer 'No Such Printer Here'"},
+    };
+    for (const Case &c : cases) {
+        const CliRun result = run(c.args);
+        EXPECT_EQ(result.status, CliUsageError) << c.args.join(' ');
+        EXPECT_TRUE(result.err.startsWith(QStringLiteral("mirevo: "))) << result.err;
+        EXPECT_TRUE(result.err.contains(QString::fromUtf8(c.message))) << result.err;
+        EXPECT_EQ(result.err.count(QLatin1Char('\n')), 1) << result.err;
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+}
+
+TEST_F(CliPrint, HelpNamesTheOutputs)
+{
+    const CliRun result = run({QStringLiteral("--help")});
+    EXPECT_EQ(result.status, CliOk);
+    for (const char *option : {"--pdf FILE", "--html FILE", "--printer NAME", "--copies N", "--from N", "--to M"})
+        EXPECT_TRUE(result.out.contains(QString::fromUtf8(option))) << option;
+}
+
+// FINA 2004, men, 50 m pool, 1 to 1100: every page with the column titles, the rows from 1100 down to 1.
+TEST_F(CliPrint, FullTableAsPdf)
+{
+    const QString pdf = path(QStringLiteral("fina.pdf"));
+    const CliRun result = run({QStringLiteral("--table"), QStringLiteral("3000"), QStringLiteral("--pool"), QStringLiteral("50m"),
+                               QStringLiteral("--gender"), QStringLiteral("men"), QStringLiteral("--pdf"), pdf});
+    ASSERT_EQ(result.status, CliOk) << result.err;
+    const QString info = pdfInfo(pdf);
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+842 x 595 pts \\(A4\\)")))) << info;
+
+    const QStringList pages = pdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_GT(pages.size(), 10);
+    const QRegularExpression titles(QStringLiteral("^\\s*Pt\\.\\s+50 Fr\\s+100 Fr\\s+200 Fr\\s+400 Fr\\s+800 Fr\\s+1500 Fr\\s+50 Bk"
+                                                   ".*200 Bu\\s+100 Me\\s+200 Me\\s+400 Me\\s+Pt\\.\\s*$"),
+                                    QRegularExpression::MultilineOption);
+    // A row starts with its points; the points again at its end may be pushed to a line of their own by
+    // the long times of the lowest rows.
+    const QRegularExpression row(QStringLiteral("^\\s{0,4}(\\d+)\\s"));
+    QList<int> points;
+    int dashes = 0;
+    QStringList row1000;
+    for (const QString &page : pages) {
+        if (page.trimmed().isEmpty())
+            continue;
+        EXPECT_TRUE(titles.match(page).hasMatch()) << page.left(600);
+        EXPECT_TRUE(page.contains(QStringLiteral("For times not printed in the table use the next slower time in the list.")));
+        EXPECT_TRUE(page.contains(QStringLiteral("Men, Long Course (50m)")));
+        for (const QString &line : page.split(QLatin1Char('\n'))) {
+            const auto m = row.match(line);
+            if (!m.hasMatch())
+                continue;
+            points << m.captured(1).toInt();
+            dashes += int(line.count(QStringLiteral("---")));
+            if (m.captured(1) == QLatin1String("1000"))
+                row1000 = line.simplified().split(QLatin1Char(' '));
+        }
+    }
+    ASSERT_EQ(points.size(), 1100);
+    for (int i = 0; i < 1100; ++i)
+        ASSERT_EQ(points.at(i), 1100 - i);
+    EXPECT_GT(dashes, 100);
+    // 1000, then 50 Fr, 100 Fr, ...; the 100 m medley has no time in a 50 m pool and is left out.
+    ASSERT_GE(row1000.size(), 3);
+    EXPECT_EQ(row1000.at(2), QStringLiteral("48.30"));
+    EXPECT_EQ(row1000.size(), 1 + 17 + 1);
+}
+
+TEST_F(CliPrint, RangeAndHtmlPage)
+{
+    const QString html = path(QStringLiteral("table.htm"));
+    const CliRun result = run({QStringLiteral("--table"), QStringLiteral("3000"), QStringLiteral("--pool"), QStringLiteral("25m"),
+                               QStringLiteral("--gender"), QStringLiteral("w"), QStringLiteral("--age"), QStringLiteral("15"),
+                               QStringLiteral("--from"), QStringLiteral("995"), QStringLiteral("--to"), QStringLiteral("1000"),
+                               QStringLiteral("--html"), html});
+    ASSERT_EQ(result.status, CliOk) << result.err;
+    QFile file(html);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+    // HTML has no page heads: the title names the table, the column titles come once.
+    EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("<title>\\s*FINA Point Scoring 2004\\s*</title>")))) << page.left(800);
+    EXPECT_EQ(page.count(QStringLiteral(">50 Fr<")), 1);
+    EXPECT_EQ(page.count(QStringLiteral(">400 Me<")), 1);
+    for (int n = 995; n <= 1000; ++n)
+        EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("[>]%1<").arg(n)))) << n;
+    EXPECT_FALSE(page.contains(QStringLiteral("994<")));
+    EXPECT_FALSE(page.contains(QStringLiteral("1001<")));
+}
+
+TEST_F(CliPrint, FileThatCannotBeWrittenExitsWithOneAndKeepsTheOldFile)
+{
+    const QString pdf = path(QStringLiteral("kept.pdf"));
+    {
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old contents");
+    }
+    CliRun result;
+    WithFullDisk(4096, [&] {
+        result = run({QStringLiteral("--table"), QStringLiteral("3000"), QStringLiteral("--pool"), QStringLiteral("50m"),
+                      QStringLiteral("--gender"), QStringLiteral("men"), QStringLiteral("--pdf"), pdf});
+    });
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(result.err.startsWith(QStringLiteral("mirevo: cannot print to"))) << result.err;
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old contents"));
+
+    const CliRun noFolder = run({QStringLiteral("--table"), QStringLiteral("3000"), QStringLiteral("--pool"), QStringLiteral("50m"),
+                                 QStringLiteral("--gender"), QStringLiteral("men"), QStringLiteral("--html"),
+                                 path(QStringLiteral("kept.pdf/page.htm"))});
+    EXPECT_EQ(noFolder.status, 1);
+}

@@ -1,0 +1,168 @@
+// The point table printout composed on a recording printer.
+#include "../report/recordingprintjob.h"
+#include "../report/reportfixture.h"
+#include "../report/qstringprint.h"
+
+#include "points/controller.h"
+#include "printout/pointtableprintout.h"
+#include "report/trvreport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int32_t kFina2004 = 3000;
+
+class PointTablePrintoutTest : public ReportFixture
+{
+protected:
+    struct Run {
+        TRecordingPrintJob job;
+        TTrvReport report;
+    };
+
+    // Prints the FINA 2004 table for the course, gender and age over the range on a recording printer.
+    std::unique_ptr<Run> print(int32_t min, int32_t max, TBSSwCourse course = bsscLC, TBSSwGender gender = bssgMen,
+                               int32_t age = 99)
+    {
+        BSRef<IBSSwPoints> table = Controller().GetPointTable(kFina2004);
+        table->SetCourse(course);
+        auto run = std::make_unique<Run>();
+        m_printout = std::make_unique<TPointTablePrintout>(table, gender, age);
+        m_printout->Attach(run->report);
+        run->report.Loaded();
+        m_printout->SetRange(min, max);
+        run->report.SetPrintJob(&run->job);
+        TTrvSilentStatus status;
+        run->report.PrintToPrinter(status);
+        return run;
+    }
+
+    // The whole numbers printed on sheet i in drawing order: the points left and right of each row.
+    static QStringList pointsColumns(const TRecordingPrintJob &job, int sheet)
+    {
+        QStringList points;
+        for (const TSurfaceCall &call : job.textsOn(sheet, QString())) {
+            bool number = false;
+            call.Text.toInt(&number);
+            if (number)
+                points << call.Text;
+        }
+        return points;
+    }
+
+    static int count(const std::vector<TSurfaceCall> &calls, const QString &text)
+    {
+        return int(std::count_if(calls.begin(), calls.end(), [&](const TSurfaceCall &c) { return c.Text == text; }));
+    }
+
+    std::unique_ptr<TPointTablePrintout> m_printout;
+};
+
+} // namespace
+
+TEST_F(PointTablePrintoutTest, SetsUpTheReport)
+{
+    TTrvReport report;
+    TPointTablePrintout printout(Controller().GetPointTable(kFina2004), bssgMen, 99);
+    printout.Attach(report);
+    EXPECT_EQ(report.IniVarID(), 1);
+    EXPECT_EQ(report.Document().Name, QStringLiteral("IPSPointTable"));
+    EXPECT_EQ(report.IniVarSection(), QStringLiteral("IPSPointTable"));
+    EXPECT_EQ(report.Document().Options(), TDocumentOptions());
+    EXPECT_EQ(report.Options(), TPrnDlgOptions(pdCanPreview));
+    EXPECT_TRUE(report.OnInitReport && report.OnOneExemplar && report.OnPageHead);
+    EXPECT_FALSE(report.OnAllExemplare);
+}
+
+TEST_F(PointTablePrintoutTest, LandscapeWithTenMillimetreMarginsWhateverIsStored)
+{
+    TTrvDocument stored;
+    stored.Name = QStringLiteral("IPSPointTable");
+    stored.Landscape = false;
+    stored.MarginLeft = 250;
+    stored.MarginTop = 300;
+    ASSERT_TRUE(stored.SaveSettings());
+    const auto run = print(1000, 1000);
+    const TTrvDocument &doc = run->report.Document();
+    EXPECT_TRUE(run->job.landscape);
+    EXPECT_TRUE(doc.Landscape);
+    EXPECT_EQ(doc.MarginLeft, 100);
+    EXPECT_EQ(doc.MarginRight, 100);
+    EXPECT_EQ(doc.MarginTop, 100);
+    EXPECT_EQ(doc.MarginBottom, 100);
+    EXPECT_EQ(run->report.ReportFontPercent(), 70);
+}
+
+TEST_F(PointTablePrintoutTest, HeadLinesNameTableGenderCourseAndAge)
+{
+    struct Case {
+        TBSSwCourse course;
+        TBSSwGender gender;
+        int32_t age;
+        QString line;
+    };
+    const Case cases[] = {
+        {bsscLC, bssgMen, 99, QStringLiteral("Men, Long Course (50m)")},
+        {bsscLC, bssgMen, 15, QStringLiteral("Men, Long Course (50m), 15 years")},
+        {bsscSC, bssgWomen, 99, QStringLiteral("Women, Short Course (25m)")},
+        {bsscSCY, bssgWomen, 12, QStringLiteral("Women, Short Course Yards (25y), 12 years")},
+        {bsscSC33, bssgMen, 99, QStringLiteral("Men, Short Course (33m)")},
+        {bsscSC16, bssgMen, 99, QStringLiteral("Men, Short Course (16m)")},
+    };
+    for (const Case &c : cases) {
+        const auto run = print(1, 1, c.course, c.gender, c.age);
+        const TTrvDocument &doc = run->report.Document();
+        EXPECT_EQ(doc.TitleLines, QStringList({QStringLiteral("FINA Point Scoring 2004"), c.line}));
+        EXPECT_EQ(doc.HeadLeft, doc.TitleLines);
+        ASSERT_EQ(doc.HeadRight.size(), 2);
+        EXPECT_EQ(doc.HeadRight.at(1), QStringLiteral("For times not printed in the table use the next slower time in the list."));
+        EXPECT_EQ(count(run->job.sheet(0), c.line), 1) << c.line;
+    }
+}
+
+TEST_F(PointTablePrintoutTest, SingleRowWhenMinEqualsMax)
+{
+    const auto run = print(1000, 1000);
+    ASSERT_EQ(run->job.sheetCount(), 1);
+    const auto sheet = run->job.sheet(0);
+    EXPECT_EQ(count(sheet, QStringLiteral("1000")), 2);
+    EXPECT_EQ(count(sheet, QStringLiteral("48.30")), 1);
+    EXPECT_EQ(count(sheet, QStringLiteral("---")), 0);
+    EXPECT_EQ(count(sheet, QStringLiteral("Pt.")), 2);
+    EXPECT_EQ(count(sheet, QStringLiteral("400 Me")), 1);
+}
+
+TEST_F(PointTablePrintoutTest, MaxBelowMinGivesTheHeadsOnly)
+{
+    const auto run = print(500, 400);
+    ASSERT_EQ(run->job.sheetCount(), 1);
+    const auto sheet = run->job.sheet(0);
+    EXPECT_EQ(count(sheet, QStringLiteral("Pt.")), 2);
+    EXPECT_EQ(count(sheet, QStringLiteral("50 Fr")), 1);
+    EXPECT_EQ(count(sheet, QStringLiteral("FINA Point Scoring 2004")), 1);
+    EXPECT_TRUE(pointsColumns(run->job, 0).isEmpty());
+}
+
+TEST_F(PointTablePrintoutTest, FullRangeRunsDownOverPagesWithTitlesAndSeparators)
+{
+    const auto run = print(1, 1100);
+    const int sheets = run->job.sheetCount();
+    ASSERT_GT(sheets, 10);
+    QStringList points;
+    for (int i = 0; i < sheets; ++i) {
+        const auto sheet = run->job.sheet(i);
+        EXPECT_EQ(count(sheet, QStringLiteral("Pt.")), 2) << "sheet " << i;
+        EXPECT_EQ(count(sheet, QStringLiteral("1500 Fr")), 1) << "sheet " << i;
+        EXPECT_EQ(count(sheet, QStringLiteral("FINA Point Scoring 2004")), 1) << "sheet " << i;
+        points << pointsColumns(run->job, i);
+    }
+    ASSERT_EQ(points.size(), 2 * 1100);
+    for (int n = 1100; n >= 1; --n) {
+        ASSERT_EQ(points.at(2 * (1100 - n)), QString::number(n));
+        ASSERT_EQ(points.at(2 * (1100 - n) + 1), QString::number(n));
+    }
+    // One single separator under every fifth row, and a double line under the column titles of each page.
+    const auto lines = run->job.surface.CallsOf(TSurfaceOp::Line);
+    EXPECT_EQ(int(lines.size()), 1100 / 5 + 2 * sheets);
+}

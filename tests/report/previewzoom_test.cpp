@@ -1,0 +1,109 @@
+// The preview's sizes and the print dialog's file names, without widgets.
+#include "report/filechoice.h"
+#include "report/previewzoom.h"
+
+#include "qstringprint.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(PreviewZoom, TwoStepsDoubleAndHalveBackToTheSameSize)
+{
+    const QSize page(794, 1123);
+    const QSize in1 = PreviewZoom::In(page);
+    const QSize in2 = PreviewZoom::In(in1);
+    EXPECT_EQ(in1.width(), 1123);
+    EXPECT_EQ(in2.width(), 1588);
+    EXPECT_EQ(PreviewZoom::PercentText(in2.width(), page.width()), QStringLiteral("200%"));
+    const QSize out1 = PreviewZoom::Out(in2);
+    EXPECT_EQ(out1.width(), 1123);
+    EXPECT_EQ(PreviewZoom::Out(out1), page);
+    EXPECT_EQ(PreviewZoom::PercentText(794, 794), QStringLiteral("100%"));
+    EXPECT_EQ(PreviewZoom::PercentText(0, 794), QString());
+    EXPECT_EQ(PreviewZoom::PercentText(100, 0), QString());
+}
+
+TEST(PreviewZoom, Limits)
+{
+    EXPECT_TRUE(PreviewZoom::CanZoomIn(QSize(23000, 23000)));
+    EXPECT_FALSE(PreviewZoom::CanZoomIn(QSize(23001, 100)));
+    EXPECT_FALSE(PreviewZoom::CanZoomIn(QSize(100, 23001)));
+    EXPECT_TRUE(PreviewZoom::CanZoomOut(QSize(381, 100), QSize(400, 300)));
+    EXPECT_FALSE(PreviewZoom::CanZoomOut(QSize(380, 280), QSize(400, 300)));
+    EXPECT_TRUE(PreviewZoom::CanZoomOut(QSize(380, 281), QSize(400, 300)));
+}
+
+TEST(PreviewZoom, PageWidthLeavesRoomForTheScrollBarWhenThePageIsTaller)
+{
+    // A wide page fits the box in both directions: 20 pixels of margin.
+    EXPECT_EQ(PreviewZoom::PageWidth(QSize(1000, 500), QSize(620, 800)).width(), 600);
+    // A tall page then needs a vertical scroll bar: 36 pixels are left.
+    const QSize tall = PreviewZoom::PageWidth(QSize(794, 1123), QSize(620, 400));
+    EXPECT_EQ(tall.width(), 584);
+    EXPECT_EQ(tall.height(), 826);
+}
+
+TEST(PreviewZoom, WholePageWindow)
+{
+    EXPECT_EQ(PreviewZoom::WholePageWindowHeight(480), 440);
+    EXPECT_EQ(PreviewZoom::WholePageWindowHeight(1000), 800);
+    EXPECT_EQ(PreviewZoom::WholePageImageHeight(440), 363);
+    EXPECT_EQ(PreviewZoom::ToHeight(QSize(794, 1123), 363), QSize(257, 363));
+    EXPECT_EQ(PreviewZoom::WholePageWindowWidth(257), 400);
+    EXPECT_EQ(PreviewZoom::WholePageWindowWidth(370), 400);
+    EXPECT_EQ(PreviewZoom::WholePageWindowWidth(500), 530);
+}
+
+TEST(PreviewZoom, KeptPercentOfZeroOrLessIsHundred)
+{
+    const QSize page(794, 1123);
+    EXPECT_EQ(PreviewZoom::AtPercent(page, 0), page);
+    EXPECT_EQ(PreviewZoom::AtPercent(page, -5), page);
+    EXPECT_EQ(PreviewZoom::AtPercent(page, 50), QSize(397, 562));
+    EXPECT_EQ(PreviewZoom::AtPercent(QSize(0, 0), 200), QSize(0, 0));
+}
+
+TEST(FileChoice, FiltersOfTheCatalogue)
+{
+    EXPECT_EQ(FileDialogFilters(QStringLiteral("All files (*.*)|*.*|PDF - files (*.pdf)|*.pdf")),
+              QStringList({QStringLiteral("All files (*)"), QStringLiteral("PDF - files (*.pdf)")}));
+    EXPECT_EQ(FileDialogFilters(QStringLiteral("All (*.*)|*.*|HTML files (*.htm)|*.htm")),
+              QStringList({QStringLiteral("All (*)"), QStringLiteral("HTML files (*.htm)")}));
+    EXPECT_EQ(FileDialogFilters(QStringLiteral("Pictures|*.gif;*.bmp")), QStringList({QStringLiteral("Pictures (*.gif *.bmp)")}));
+    EXPECT_TRUE(FileDialogFilters(QString()).isEmpty());
+}
+
+TEST(FileChoice, ExtensionReplacesTheLastOne)
+{
+    struct Case {
+        const char *name;
+        const char *extension;
+        const char *result;
+    };
+    const Case cases[] = {
+        {"/tmp/report.txt", ".pdf", "/tmp/report.pdf"},
+        {"/tmp/report", ".pdf", "/tmp/report.pdf"},
+        {"/tmp/report.tar.gz", ".pdf", "/tmp/report.tar.pdf"},
+        {"/tmp/my.folder/report", ".htm", "/tmp/my.folder/report.htm"},
+        {"/tmp/.hidden", ".pdf", "/tmp/.hidden.pdf"},
+        {"/tmp/page.htm", "html", "/tmp/page.html"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ChangeFileExtension(QString::fromUtf8(c.name), QString::fromUtf8(c.extension)), QString::fromUtf8(c.result))
+            << c.name;
+}
+
+TEST(FileChoice, StartFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fallback = QStringLiteral("/fallback");
+    EXPECT_EQ(FileDialogStartFolder(QStringLiteral("c:\\"), true, fallback), fallback);
+    EXPECT_EQ(FileDialogStartFolder(QStringLiteral("C:\\Reports\\a.pdf"), false, fallback), fallback);
+    EXPECT_EQ(FileDialogStartFolder(QString(), false, fallback), fallback);
+    EXPECT_EQ(FileDialogStartFolder(dir.filePath(QStringLiteral("gone/a.pdf")), false, fallback), fallback);
+    EXPECT_EQ(FileDialogStartFolder(dir.filePath(QStringLiteral("a.pdf")), false, fallback), dir.path());
+    EXPECT_EQ(FileDialogStartFolder(dir.path(), true, fallback), dir.path());
+}
