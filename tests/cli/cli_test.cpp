@@ -208,7 +208,8 @@ TEST_F(Cli, HelpForEveryCommand)
                                     QStringList{QStringLiteral("tables"), QStringLiteral("--help")},
                                     QStringList{QStringLiteral("points"), QStringLiteral("--help")},
                                     QStringList{QStringLiteral("time"), QStringLiteral("-h")},
-                                    QStringList{QStringLiteral("batch"), QStringLiteral("--help")}}) {
+                                    QStringList{QStringLiteral("batch"), QStringLiteral("--help")},
+                                    QStringList{QStringLiteral("print"), QStringLiteral("--help")}}) {
         const CliRun r = run(args);
         EXPECT_EQ(r.status, CliOk);
         EXPECT_TRUE(r.out.startsWith(QLatin1String("Usage: mirevo"))) << r.out.toStdString();
@@ -234,6 +235,8 @@ TEST(CliRouting, ByTheFirstArgument)
         {{QStringLiteral("batch"), QStringLiteral("rows.csv")}, true},
         {{QStringLiteral("explain"), QStringLiteral("--json")}, true},
         {{QStringLiteral("convert"), QStringLiteral("--help")}, true},
+        {{QStringLiteral("print"), QStringLiteral("--pdf"), QStringLiteral("table.pdf")}, true},
+        {{QStringLiteral("Print")}, false},
         {{QStringLiteral("--help")}, true},
         {{QStringLiteral("-h")}, true},
         {{QStringLiteral("--version")}, true},

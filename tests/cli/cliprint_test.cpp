@@ -107,6 +107,12 @@ TEST_F(CliPrint, BadArgumentsExitWithTwoAndOneLine)
         {QStringList{"--table", "3000", "--gender", "m", "--pdf", pdf}, "missing --pool"},
         {good + QStringList{"--pdf", pdf, "--event", "1"}, "unknown option '--event'"},
         {good + QStringList{"--printer", "No Such Printer Here"}, "unknown printer 'No Such Printer Here'"},
+        {good + QStringList{"--pdf", pdf, "extra"}, "unexpected argument 'extra'"},
+        {good + QStringList{"--pdf", pdf, "--table-file", path("t.txt")}, "not both"},
+        {QStringList{"--table-file", path("missing.txt"), "--pool", "50m", "--gender", "m", "--pdf", pdf},
+         "missing.txt"},
+        // A bad option is answered before a request for help.
+        {good + QStringList{"--help", "--colour", "red"}, "unknown option '--colour'"},
     };
     for (const Case &c : cases) {
         const CliRun result = run(c.args);
@@ -124,6 +130,13 @@ TEST_F(CliPrint, HelpNamesTheOutputs)
     EXPECT_EQ(result.status, CliOk);
     for (const char *option : {"--pdf FILE", "--html FILE", "--printer NAME", "--copies N", "--from N", "--to M"})
         EXPECT_TRUE(result.out.contains(QString::fromUtf8(option))) << option;
+    // Help comes before an argument too many, as for the other commands, and writes nothing.
+    const CliRun extra = run({QStringLiteral("--pdf"), path(QStringLiteral("t.pdf")), QStringLiteral("--help"),
+                              QStringLiteral("extra")});
+    EXPECT_EQ(extra.status, CliOk);
+    EXPECT_TRUE(extra.out.startsWith(QLatin1String("Usage: mirevo print"))) << extra.out;
+    EXPECT_TRUE(extra.err.isEmpty()) << extra.err;
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("t.pdf"))));
 }
 
 // FINA 2004, men, 50 m pool, 1 to 1100: every page with the column titles, the rows from 1100 down to 1.
