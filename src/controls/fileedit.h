@@ -4,9 +4,9 @@
 #include "controls/translatable.h"
 
 #include <QPointer>
+#include <QToolButton> // BrowseButton() converts the QPointer inline
 
 class QFileDialog;
-class QToolButton;
 
 // An edit field for file and folder names with a browse button beside it (on the field's parent) that
 // opens the matching dialog: open one file, one picture (with a preview), several files, a folder, or a

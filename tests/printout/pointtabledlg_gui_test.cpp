@@ -7,21 +7,27 @@
 
 #include "controls/combobox.h"
 #include "controls/edit.h"
+#include "controls/fileedit.h"
 #include "controls/translation.h"
 #include "i18n/builtincatalogue.h"
 #include "i18n/language.h"
 #include "printout/widgets/pointtabledlg.h"
+#include "report/document.h"
+#include "report/setup/pagesetup.h"
+#include "report/setup/printsetupdlg.h"
 #include "report/trvprinter.h"
 #include "settings/programpaths.h"
 #include "settings/trvinifile.h"
 
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -332,4 +338,108 @@ TEST_F(PointTableDialog, HtmlOutputTakesTheKeptExtension)
     EXPECT_TRUE(readFile(path(QStringLiteral("page.html"))).contains(QStringLiteral("table cell")));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("page.htm"))));
     EXPECT_EQ(SettingsFile().ReadString(QStringLiteral("Printer"), QStringLiteral("HtmlDir"), {}), m_dir.path());
+}
+
+namespace {
+
+// The page setup of the printout's document, edited through its entry point as the Options button does,
+// and the PDF written after it.
+class PointTablePageSetup : public PrintDialogFixture
+{
+protected:
+    // A small real picture file, 30 x 20 pixels.
+    QString makePicture()
+    {
+        const QString file = path(QStringLiteral("club_logo.bmp"));
+        QImage image(30, 20, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        EXPECT_TRUE(image.save(file));
+        return file;
+    }
+
+    // Opens the page setup on the printout's document, adds a picture line for the file on the graphics
+    // page and leaves with the button; answers what the entry point answered.
+    static bool addPicture(TFPrintPointTable &printout, const QString &picture, const char *button)
+    {
+        whenModal<TtrvPrintSetupDlg>([picture, button](TtrvPrintSetupDlg *setup) {
+            setup->findChild<QTabWidget *>(QStringLiteral("pgcSetup"))->setCurrentIndex(2);
+            setup->findChild<TTrvFileEdit *>(QStringLiteral("edtImageFile"))->SetText(picture);
+            setup->findChild<QPushButton *>(QString::fromLatin1(button))->click();
+        });
+        return EditPageSetup(printout.Report().Document(), false, &printout);
+    }
+
+    // Writes the PDF of the row 1000 and answers the sizes ("30x20") of the pictures pdfimages finds in it.
+    QStringList pdfPictures(TFPrintPointTable &printout, const QString &name)
+    {
+        const QString pdf = path(name);
+        chooseFile(pdf);
+        printout.PdfButton()->click();
+        EXPECT_EQ(printout.result(), QDialog::Accepted);
+        EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("48.30"))) << "no table in " << pdf.toStdString();
+        QProcess process;
+        process.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        EXPECT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        // Two header lines, then one line per picture: page, num, type, width, height, ...
+        QStringList sizes;
+        const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+        for (const QString &line : lines.mid(2)) {
+            const QStringList fields = line.simplified().split(QLatin1Char(' '));
+            if (fields.size() > 4)
+                sizes << fields.at(3) + QLatin1Char('x') + fields.at(4);
+        }
+        return sizes;
+    }
+
+    QString stored(const QString &suffix) const
+    {
+        return SettingsFile().ReadString(QStringLiteral("Printer"), DocumentKey(QStringLiteral("IPSPointTable"), suffix),
+                                         QStringLiteral("<none>"));
+    }
+};
+
+} // namespace
+
+TEST_F(PointTablePageSetup, PictureConfirmedWithOkIsInTheNextPdf)
+{
+    const QString picture = makePicture();
+    const auto dialog = openPrintout(QStringLiteral("1000"), QStringLiteral("1000"));
+    EXPECT_TRUE(addPicture(*dialog, picture, "BtnOK"));
+    const QString line = QStringLiteral("5;5;100;0;") + picture;
+    EXPECT_EQ(stored(QStringLiteral("iFoot0")), line);
+    EXPECT_EQ(pdfPictures(*dialog, QStringLiteral("with_picture.pdf")), QStringList({QStringLiteral("30x20")}));
+
+    // The kept setup reaches the printout opened next as well.
+    CloseSettingsFile();
+    const auto next = openPrintout(QStringLiteral("1000"), QStringLiteral("1000"));
+    EXPECT_EQ(next->Report().Document().Images, QStringList({line}));
+    EXPECT_EQ(pdfPictures(*next, QStringLiteral("next.pdf")), QStringList({QStringLiteral("30x20")}));
+}
+
+TEST_F(PointTablePageSetup, CancelLeavesTheStoredSetupAndThePdfWithoutPicture)
+{
+    // A setup kept from before, with a foot line and no picture.
+    {
+        const auto earlier = openPrintout();
+        TTrvDocument &document = earlier->Report().Document();
+        document.FootCenter = {QStringLiteral("Club meet")};
+        ASSERT_TRUE(document.SaveSettings());
+    }
+    const QStringList keys = {QStringLiteral("Margin"), QStringLiteral("Fonts"), QStringLiteral("zFoot0"),
+                              QStringLiteral("iFoot0")};
+    QStringList before;
+    for (const QString &key : keys)
+        before << stored(key);
+    ASSERT_EQ(before.last(), QStringLiteral("<none>"));
+
+    const auto dialog = openPrintout(QStringLiteral("1000"), QStringLiteral("1000"));
+    EXPECT_FALSE(addPicture(*dialog, makePicture(), "BtnCancel"));
+    QStringList after;
+    for (const QString &key : keys)
+        after << stored(key);
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(dialog->Report().Document().Images.isEmpty());
+    EXPECT_EQ(dialog->Report().Document().FootCenter, QStringList({QStringLiteral("Club meet")}));
+    EXPECT_TRUE(pdfPictures(*dialog, QStringLiteral("without_picture.pdf")).isEmpty());
 }
