@@ -3,6 +3,7 @@
 #include "i18n/bsformat.h"
 #include "i18n/bslanguage.h"
 #include "i18n/bsswlanguage.h"
+#include "i18n/language.h"
 #include "printout/pointtablerows.h"
 #include "report/trvreport.h"
 
@@ -18,7 +19,18 @@ constexpr int kReportFontPercent = 70;
 // Margins of 10 mm on every side, in tenths of a millimetre.
 constexpr qint32 kMargin = 100;
 constexpr int kRowsPerGroup = 5;
-const QString kReadingHint = QStringLiteral("For times not printed in the table use the next slower time in the list.");
+
+// Texts of section S, read when the report is composed so that they follow the print language.
+enum TPrintoutText {
+    ptPointsTitle = 111,
+    ptReadingHint = 112,
+    ptAgeFormat = 113,
+};
+
+QString printoutText(TPrintoutText number)
+{
+    return Language().GetText(QStringLiteral("S"), number);
+}
 
 } // namespace
 
@@ -39,7 +51,7 @@ QString PointTableHeadLine(TBSSwGender gender, TBSSwCourse course, int32_t age)
     const QString line = SwimGenderName(gender) + QStringLiteral(", ") + PointTableCourseName(course);
     if (age == 99)
         return line;
-    return BSFormat(QStringLiteral("%s, %d years"), {line, age});
+    return BSFormat(printoutText(ptAgeFormat), {line, age});
 }
 
 TPointTablePrintout::TPointTablePrintout(const BSRef<IBSSwPoints> &table, TBSSwGender gender, int32_t age)
@@ -77,17 +89,18 @@ void TPointTablePrintout::InitReport(TTrvReport &report)
     doc.TitleLines << PointTableCaption(*m_table);
     doc.TitleLines << PointTableHeadLine(m_gender, m_table->GetCourse(), m_age);
     doc.HeadLeft = doc.TitleLines;
-    doc.HeadRight << kReadingHint;
+    doc.HeadRight << printoutText(ptReadingHint);
 }
 
 void TPointTablePrintout::PageHead(TTrvReport &report)
 {
     report.SetFontSize(kFontSize);
     report.SetColumns(kRowLayout);
-    report.Cell(kPointsLeft, QStringLiteral("Pt."), 0);
+    const QString points = printoutText(ptPointsTitle);
+    report.Cell(kPointsLeft, points, 0);
     for (int i = 0; i < PointTableEventCount; ++i)
         report.Cell(i + 1, PointTableEventTitle(PointTableEvents()[i]), 0);
-    report.Cell(kPointsRight, QStringLiteral("Pt."), 0);
+    report.Cell(kPointsRight, points, 0);
     report.NewLine(10);
     report.Separator(-1);
 }

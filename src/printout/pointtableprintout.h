@@ -48,5 +48,6 @@ private:
 QString PointTableCaption(const IBSSwPoints &table);
 // The course's name for the head line ("Long Course (50m)"); empty for an unknown course.
 QString PointTableCourseName(TBSSwCourse course);
-// The second head line: gender and course, and the age unless it is 99 ("Men, Long Course (50m), 15 years").
+// The second head line in the catalogue's current language: gender and course, and the age unless it is 99
+// ("Men, Long Course (50m), 15 years").
 QString PointTableHeadLine(TBSSwGender gender, TBSSwCourse course, int32_t age);

@@ -40,17 +40,18 @@ TEST_F(BuiltInCatalogue, LayoutAndNumbering)
     }
     EXPECT_EQ(rawLine(QStringLiteral("G"), 160), QString());
     EXPECT_EQ(rawLine(QStringLiteral("G"), 161), QStringLiteral("[S]"));
-    // Texts 73 to 110 explain a calculation; only 71 and 72 carry the mark.
-    for (int n = 1; n <= 110; ++n) {
+    // Texts 73 to 110 explain a calculation, 111 to 113 belong to the point table printout; only 71 and 72
+    // carry the mark.
+    for (int n = 1; n <= 113; ++n) {
         const QString prefix = (n == 71 || n == 72 ? QStringLiteral("$") : QString()) + QString::number(n)
                                + QLatin1Char('=');
         EXPECT_TRUE(rawLine(QStringLiteral("S"), n).startsWith(prefix)) << n;
     }
-    EXPECT_EQ(rawLine(QStringLiteral("S"), 111), QString());
+    EXPECT_EQ(rawLine(QStringLiteral("S"), 114), QString());
     EXPECT_EQ(m_catalogue.Sections(),
-              (QStringList{"G=3", "S=164", "TTrvFPCalculator=276;16", "TtrvNoteEditDlg=293;9",
-                           "TtrvPreviewDlg=303;23", "TTrvPrintDlg=327;26", "TFPrintPointTable=354;5",
-                           "TtrvPrintSetupDlg=360;101", "TTrvStatusDlg=462;3"}));
+              (QStringList{"G=3", "S=164", "TTrvFPCalculator=279;16", "TtrvNoteEditDlg=296;9",
+                           "TtrvPreviewDlg=306;23", "TTrvPrintDlg=330;26", "TFPrintPointTable=357;5",
+                           "TtrvPrintSetupDlg=363;101", "TTrvStatusDlg=465;3"}));
 }
 
 TEST_F(BuiltInCatalogue, TextsTheProgramLooksUp)

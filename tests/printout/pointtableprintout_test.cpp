@@ -3,9 +3,12 @@
 #include "../report/reportfixture.h"
 #include "../report/qstringprint.h"
 
+#include "i18n/bsswlanguage.h"
 #include "points/controller.h"
 #include "printout/pointtableprintout.h"
 #include "report/trvreport.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -165,4 +168,39 @@ TEST_F(PointTablePrintoutTest, FullRangeRunsDownOverPagesWithTitlesAndSeparators
     // One single separator under every fifth row, and a double line under the column titles of each page.
     const auto lines = run->job.surface.CallsOf(TSurfaceOp::Line);
     EXPECT_EQ(int(lines.size()), 1100 / 5 + 2 * sheets);
+}
+
+TEST_F(PointTablePrintoutTest, PrintsInThePrintLanguageAndLeavesTheInterfaceInEnglish)
+{
+    // German as print language in the settings, with the shipped German file next to the program; the
+    // interface stays English.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MIREVO_LANGUAGE_DIR "/mirevo.xde"), path(QStringLiteral("mirevo.xde"))));
+    ASSERT_TRUE(SettingsFile().WriteInteger(QStringLiteral("Config"), QStringLiteral("lbxLanguage"), 3));
+    ASSERT_TRUE(SettingsFile().WriteInteger(QStringLiteral("Config"), QStringLiteral("lbxPrnLanguage"), 1));
+    FreeLanguage();
+    Language().LoadFromStrings(BuiltInCatalogueLines());
+    ASSERT_EQ(Language().PrintLanguage(), 1);
+    ASSERT_EQ(LanguageCodeOf(1), QStringLiteral("de"));
+
+    const QString hint = QStringLiteral("Für Zeiten, die nicht in der Tabelle stehen, gilt die nächstlangsamere Zeit der Liste.");
+    const QString headLine = QStringLiteral("Männer, Langbahn (50m), 15 Jahre");
+    const auto run = print(1000, 1000, bsscLC, bssgMen, 15);
+    ASSERT_EQ(run->job.sheetCount(), 1);
+    const auto sheet = run->job.sheet(0);
+    EXPECT_EQ(count(sheet, QStringLiteral("Pkt.")), 2);
+    EXPECT_EQ(count(sheet, QStringLiteral("Pt.")), 0);
+    for (const char *title : {"50 F", "1500 F", "200 R", "100 B", "100 S", "400 L"})
+        EXPECT_EQ(count(sheet, QString::fromUtf8(title)), 1) << title;
+    EXPECT_EQ(count(sheet, QStringLiteral("50 Fr")), 0);
+    EXPECT_EQ(count(sheet, headLine), 1);
+    EXPECT_EQ(count(sheet, hint), 1);
+    const TTrvDocument &doc = run->report.Document();
+    EXPECT_EQ(doc.TitleLines, QStringList({QStringLiteral("FINA Point Scoring 2004"), headLine}));
+    ASSERT_EQ(doc.HeadRight.size(), 2);
+    EXPECT_EQ(doc.HeadRight.at(1), hint);
+
+    // Afterwards the catalogue and the vocabulary are English again.
+    EXPECT_EQ(Language().GetText(QStringLiteral("S"), 111), QStringLiteral("Pt."));
+    EXPECT_EQ(SwimStrokeCode(bssFR), QStringLiteral("Fr"));
+    EXPECT_EQ(PointTableHeadLine(bssgMen, bsscLC, 15), QStringLiteral("Men, Long Course (50m), 15 years"));
 }
