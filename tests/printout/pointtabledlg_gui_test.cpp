@@ -3,6 +3,7 @@
 #include "../frame/modalhelper.h"
 #include "../fulldisk.h"
 #include "../report/qstringprint.h"
+#include "../report/englishfixture.h"
 #include "../report/recordingprintjob.h"
 
 #include "controls/combobox.h"
@@ -68,26 +69,16 @@ void chooseFile(const QString &file, QMessageBox::StandardButton answer = QMessa
     });
 }
 
-class PrintDialogFixture : public ::testing::Test
+class PrintDialogFixture : public EnglishFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        ProgramPaths().setProgramFile(path(QStringLiteral("mirevo")));
-        ProgramPaths().setConfigFolder(path(QStringLiteral("config")));
-        CloseSettingsFile();
-        FreeLanguage();
+        EnglishFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         InstallFormTranslator();
-        Language().LoadFromStrings(BuiltInCatalogueLines());
     }
-    void TearDown() override
-    {
-        FreeLanguage();
-        CloseSettingsFile();
-        ProgramPaths().reset();
-    }
-    QString path(const QString &name) const { return m_dir.filePath(name); }
 
     static QString readFile(const QString &name)
     {
@@ -106,8 +97,6 @@ protected:
             dialog->PointsMax()->SetText(max);
         return dialog;
     }
-
-    QTemporaryDir m_dir;
 };
 
 class PointTableDialog : public PrintDialogFixture

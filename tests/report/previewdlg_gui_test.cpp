@@ -1,4 +1,5 @@
 // The preview window on real widgets (offscreen): pages, zoom, navigation, keys and the kept zoom.
+#include "englishfixture.h"
 #include "qstringprint.h"
 
 #include "controls/translation.h"
@@ -20,24 +21,15 @@
 
 namespace {
 
-class PreviewWindow : public ::testing::Test
+class PreviewWindow : public EnglishFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        ProgramPaths().setProgramFile(m_dir.filePath(QStringLiteral("mirevo")));
-        ProgramPaths().setConfigFolder(m_dir.filePath(QStringLiteral("config")));
-        CloseSettingsFile();
-        FreeLanguage();
+        EnglishFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         InstallFormTranslator();
-        Language().LoadFromStrings(BuiltInCatalogueLines());
-    }
-    void TearDown() override
-    {
-        FreeLanguage();
-        CloseSettingsFile();
-        ProgramPaths().reset();
     }
 
     // Pages 794 by 1123 pixels (A4 at 96 dots per inch), each with its number drawn.
@@ -68,7 +60,6 @@ protected:
         return preview.Button(button)->isEnabled();
     }
 
-    QTemporaryDir m_dir;
     TPreviewList m_pages;
 };
 

@@ -7,6 +7,7 @@
 #include "i18n/language.h"
 
 #include "../frame/modalhelper.h"
+#include "englishfixture.h"
 #include "qstringprint.h"
 
 #include <QLabel>
@@ -22,26 +23,16 @@
 
 namespace {
 
-class StatusDialog : public ::testing::Test
+class StatusDialog : public EnglishFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        ProgramPaths().setProgramFile(m_dir.filePath(QStringLiteral("mirevo")));
-        ProgramPaths().setConfigFolder(m_dir.filePath(QStringLiteral("config")));
-        CloseSettingsFile();
-        Language().LoadFromStrings(BuiltInCatalogueLines());
+        EnglishFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         TTrvApplication::SetTitle(QStringLiteral("Mirevo 2006"));
     }
-    void TearDown() override
-    {
-        FreeLanguage();
-        CloseSettingsFile();
-        ProgramPaths().reset();
-    }
-
-    QTemporaryDir m_dir;
 };
 
 // Answers the next message box with the button and keeps what it asked.
