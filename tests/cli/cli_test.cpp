@@ -4,7 +4,6 @@
 #include "points/controller.h"
 #include "points/tablefolders.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>

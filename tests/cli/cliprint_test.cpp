@@ -6,14 +6,10 @@
 
 #include "cli/cli.h"
 #include "cli/clivalues.h"
-#include "settings/programpaths.h"
-#include "settings/trvinifile.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 

@@ -10,14 +10,11 @@
 #include "controls/edit.h"
 #include "controls/fileedit.h"
 #include "controls/translation.h"
-#include "i18n/builtincatalogue.h"
-#include "i18n/language.h"
 #include "printout/widgets/pointtabledlg.h"
 #include "report/document.h"
 #include "report/setup/pagesetup.h"
 #include "report/setup/printsetupdlg.h"
 #include "report/trvprinter.h"
-#include "settings/programpaths.h"
 #include "settings/trvinifile.h"
 
 #include <QFile>
@@ -29,7 +26,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>

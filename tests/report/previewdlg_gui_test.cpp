@@ -3,17 +3,13 @@
 #include "qstringprint.h"
 
 #include "controls/translation.h"
-#include "i18n/builtincatalogue.h"
-#include "i18n/language.h"
 #include "report/previewlist.h"
 #include "report/widgets/previewdlg.h"
-#include "settings/programpaths.h"
 #include "settings/trvinifile.h"
 
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 

@@ -1,10 +1,7 @@
 #include "report/widgets/statusdlg.h"
 
-#include "settings/programpaths.h"
 #include "frame/trvapplication.h"
 #include "settings/trvinifile.h"
-#include "i18n/builtincatalogue.h"
-#include "i18n/language.h"
 
 #include "../frame/modalhelper.h"
 #include "englishfixture.h"
@@ -14,7 +11,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
