@@ -3,13 +3,12 @@
 #include "../frame/modalhelper.h"
 #include "../fulldisk.h"
 #include "../report/qstringprint.h"
-#include "../report/englishfixture.h"
+#include "../report/englishformsfixture.h"
 #include "../report/recordingprintjob.h"
 
 #include "controls/combobox.h"
 #include "controls/edit.h"
 #include "controls/fileedit.h"
-#include "controls/translation.h"
 #include "printout/widgets/pointtabledlg.h"
 #include "report/document.h"
 #include "report/setup/pagesetup.h"
@@ -65,17 +64,9 @@ void chooseFile(const QString &file, QMessageBox::StandardButton answer = QMessa
     });
 }
 
-class PrintDialogFixture : public EnglishFixture
+class PrintDialogFixture : public EnglishFormsFixture
 {
 protected:
-    void SetUp() override
-    {
-        EnglishFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        InstallFormTranslator();
-    }
-
     static QString readFile(const QString &name)
     {
         QFile file(name);

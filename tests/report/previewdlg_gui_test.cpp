@@ -1,8 +1,7 @@
 // The preview window on real widgets (offscreen): pages, zoom, navigation, keys and the kept zoom.
-#include "englishfixture.h"
+#include "englishformsfixture.h"
 #include "qstringprint.h"
 
-#include "controls/translation.h"
 #include "report/previewlist.h"
 #include "report/widgets/previewdlg.h"
 #include "settings/trvinifile.h"
@@ -17,17 +16,9 @@
 
 namespace {
 
-class PreviewWindow : public EnglishFixture
+class PreviewWindow : public EnglishFormsFixture
 {
 protected:
-    void SetUp() override
-    {
-        EnglishFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        InstallFormTranslator();
-    }
-
     // Pages 794 by 1123 pixels (A4 at 96 dots per inch), each with its number drawn.
     void addPages(int count)
     {
