@@ -4,7 +4,6 @@
 #include "points/controller.h"
 #include "points/tablefolders.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,31 +12,13 @@
 #include <gtest/gtest.h>
 
 #include "../testfile.h"
+#include "clirun.h"
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 CliRun run(const QStringList &args, const QByteArray &input = {})
 {
-    QByteArray inBytes = input;
-    QByteArray outBytes;
-    QByteArray errBytes;
-    QBuffer in(&inBytes);
-    QBuffer out(&outBytes);
-    QBuffer err(&errBytes);
-    in.open(QIODevice::ReadOnly);
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    CliRun result;
-    result.status = RunCli(args, in, out, err);
-    result.out = QString::fromUtf8(outBytes);
-    result.err = QString::fromUtf8(errBytes);
-    return result;
+    return RunCliInMemory(args, input);
 }
 
 QStringList calc(const char *command, const char *table, const char *event, const char *pool, const char *gender,

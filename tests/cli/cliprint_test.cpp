@@ -1,44 +1,24 @@
 // "mirevo print" run in-process: arguments, the PDF read back with poppler, the HTML page, failed writes.
 #include "../fulldisk.h"
 #include "../report/qstringprint.h"
+#include "../settings/settingsfixture.h"
+#include "clirun.h"
 
 #include "cli/cli.h"
 #include "cli/clivalues.h"
-#include "settings/programpaths.h"
-#include "settings/trvinifile.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 CliRun run(QStringList args)
 {
     args.prepend(QStringLiteral("print"));
-    QByteArray outBytes;
-    QByteArray errBytes;
-    QBuffer in;
-    QBuffer out(&outBytes);
-    QBuffer err(&errBytes);
-    in.open(QIODevice::ReadOnly);
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    CliRun result;
-    result.status = RunCli(args, in, out, err);
-    result.out = QString::fromUtf8(outBytes);
-    result.err = QString::fromUtf8(errBytes);
-    return result;
+    return RunCliInMemory(args);
 }
 
 // The text of a PDF file as pdftotext -layout gives it, pages separated by form feeds.
@@ -59,26 +39,10 @@ QString pdfInfo(const QString &file)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-class CliPrint : public testing::Test
+class CliPrint : public SettingsFixture
 {
 protected:
     static void SetUpTestSuite() { LoadCliVocabulary(); }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        ProgramPaths().setProgramFile(path(QStringLiteral("mirevo")));
-        ProgramPaths().setConfigFolder(path(QStringLiteral("config")));
-        CloseSettingsFile();
-    }
-    void TearDown() override
-    {
-        CloseSettingsFile();
-        ProgramPaths().reset();
-    }
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-
-    QTemporaryDir m_dir;
 };
 
 } // namespace

@@ -3,20 +3,17 @@
 #include "../frame/modalhelper.h"
 #include "../fulldisk.h"
 #include "../report/qstringprint.h"
+#include "../report/englishformsfixture.h"
 #include "../report/recordingprintjob.h"
 
 #include "controls/combobox.h"
 #include "controls/edit.h"
 #include "controls/fileedit.h"
-#include "controls/translation.h"
-#include "i18n/builtincatalogue.h"
-#include "i18n/language.h"
 #include "printout/widgets/pointtabledlg.h"
 #include "report/document.h"
 #include "report/setup/pagesetup.h"
 #include "report/setup/printsetupdlg.h"
 #include "report/trvprinter.h"
-#include "settings/programpaths.h"
 #include "settings/trvinifile.h"
 
 #include <QFile>
@@ -28,7 +25,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -68,27 +64,9 @@ void chooseFile(const QString &file, QMessageBox::StandardButton answer = QMessa
     });
 }
 
-class PrintDialogFixture : public ::testing::Test
+class PrintDialogFixture : public EnglishFormsFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        ProgramPaths().setProgramFile(path(QStringLiteral("mirevo")));
-        ProgramPaths().setConfigFolder(path(QStringLiteral("config")));
-        CloseSettingsFile();
-        FreeLanguage();
-        InstallFormTranslator();
-        Language().LoadFromStrings(BuiltInCatalogueLines());
-    }
-    void TearDown() override
-    {
-        FreeLanguage();
-        CloseSettingsFile();
-        ProgramPaths().reset();
-    }
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-
     static QString readFile(const QString &name)
     {
         QFile file(name);
@@ -106,8 +84,6 @@ protected:
             dialog->PointsMax()->SetText(max);
         return dialog;
     }
-
-    QTemporaryDir m_dir;
 };
 
 class PointTableDialog : public PrintDialogFixture

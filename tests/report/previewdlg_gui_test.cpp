@@ -1,18 +1,14 @@
 // The preview window on real widgets (offscreen): pages, zoom, navigation, keys and the kept zoom.
+#include "englishformsfixture.h"
 #include "qstringprint.h"
 
-#include "controls/translation.h"
-#include "i18n/builtincatalogue.h"
-#include "i18n/language.h"
 #include "report/previewlist.h"
 #include "report/widgets/previewdlg.h"
-#include "settings/programpaths.h"
 #include "settings/trvinifile.h"
 
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -20,26 +16,9 @@
 
 namespace {
 
-class PreviewWindow : public ::testing::Test
+class PreviewWindow : public EnglishFormsFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        ProgramPaths().setProgramFile(m_dir.filePath(QStringLiteral("mirevo")));
-        ProgramPaths().setConfigFolder(m_dir.filePath(QStringLiteral("config")));
-        CloseSettingsFile();
-        FreeLanguage();
-        InstallFormTranslator();
-        Language().LoadFromStrings(BuiltInCatalogueLines());
-    }
-    void TearDown() override
-    {
-        FreeLanguage();
-        CloseSettingsFile();
-        ProgramPaths().reset();
-    }
-
     // Pages 794 by 1123 pixels (A4 at 96 dots per inch), each with its number drawn.
     void addPages(int count)
     {
@@ -68,7 +47,6 @@ protected:
         return preview.Button(button)->isEnabled();
     }
 
-    QTemporaryDir m_dir;
     TPreviewList m_pages;
 };
 

@@ -1,7 +1,7 @@
 #include "report/printerproperties.h"
 #include "report/trvprinter.h"
 
-#include "modalhelper.h"
+#include "../frame/modalhelper.h"
 
 #include <QPageSetupDialog>
 #include <QRadioButton>

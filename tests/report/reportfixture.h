@@ -1,15 +1,10 @@
 #pragma once
 
-#include "settings/programpaths.h"
-#include "settings/trvinifile.h"
-#include "i18n/builtincatalogue.h"
-#include "i18n/language.h"
 #include "report/printerquery.h"
 
-#include <QString>
-#include <QTemporaryDir>
+#include "englishfixture.h"
 
-#include <gtest/gtest.h>
+#include <QString>
 
 #include <stdexcept>
 
@@ -35,17 +30,14 @@ public:
 
 // The program and its settings file in a fresh temporary folder, the built-in English catalogue loaded,
 // and a fake printer ("Office", A4) installed.
-class ReportFixture : public ::testing::Test
+class ReportFixture : public EnglishFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        ProgramPaths().setProgramFile(path(QStringLiteral("mirevo")));
-        ProgramPaths().setConfigFolder(path(QStringLiteral("config")));
-        CloseSettingsFile();
-        FreeLanguage();
-        Language().LoadFromStrings(BuiltInCatalogueLines());
+        EnglishFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         m_printer.name = QStringLiteral("Office");
         m_printer.paperCode = 9;
         SetPrinterQuery(&m_printer);
@@ -53,13 +45,8 @@ protected:
     void TearDown() override
     {
         SetPrinterQuery(nullptr);
-        FreeLanguage();
-        CloseSettingsFile();
-        ProgramPaths().reset();
+        EnglishFixture::TearDown();
     }
 
-    QString path(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
-
-    QTemporaryDir m_dir;
     TFakePrinterQuery m_printer;
 };

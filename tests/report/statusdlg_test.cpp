@@ -1,19 +1,16 @@
 #include "report/widgets/statusdlg.h"
 
-#include "settings/programpaths.h"
 #include "frame/trvapplication.h"
 #include "settings/trvinifile.h"
-#include "i18n/builtincatalogue.h"
-#include "i18n/language.h"
 
 #include "../frame/modalhelper.h"
+#include "englishfixture.h"
 #include "qstringprint.h"
 
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -22,26 +19,16 @@
 
 namespace {
 
-class StatusDialog : public ::testing::Test
+class StatusDialog : public EnglishFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        ProgramPaths().setProgramFile(m_dir.filePath(QStringLiteral("mirevo")));
-        ProgramPaths().setConfigFolder(m_dir.filePath(QStringLiteral("config")));
-        CloseSettingsFile();
-        Language().LoadFromStrings(BuiltInCatalogueLines());
+        EnglishFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         TTrvApplication::SetTitle(QStringLiteral("Mirevo 2006"));
     }
-    void TearDown() override
-    {
-        FreeLanguage();
-        CloseSettingsFile();
-        ProgramPaths().reset();
-    }
-
-    QTemporaryDir m_dir;
 };
 
 // Answers the next message box with the button and keeps what it asked.
