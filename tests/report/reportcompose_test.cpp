@@ -49,6 +49,15 @@ protected:
     }
     TTrvDocument &doc() { return m_report->Document(); }
 
+    // Page number and page column of every page head, in the order they were raised.
+    std::vector<std::pair<int, int>> pageHeads() const
+    {
+        std::vector<std::pair<int, int>> heads;
+        for (const auto &e : m_printout.named(QStringLiteral("PageHead")))
+            heads.emplace_back(e.pageNo, e.pageColumn);
+        return heads;
+    }
+
     TRecordingPrintJob m_job;
     TestPrintout m_printout;
     std::unique_ptr<TTrvReport> m_report;
@@ -82,9 +91,7 @@ TEST_F(ReportComposeTest, TwoPageColumnsShareOnePageNumberAndTheSheetsHeadAndFoo
     doc().FootRight = QStringList{QStringLiteral("Foot @PAGE@")};
     print();
 
-    std::vector<std::pair<int, int>> heads;
-    for (const auto &e : m_printout.named(QStringLiteral("PageHead")))
-        heads.emplace_back(e.pageNo, e.pageColumn);
+    const std::vector<std::pair<int, int>> heads = pageHeads();
     ASSERT_GE(heads.size(), 4u);
     EXPECT_EQ(std::vector(heads.begin(), heads.begin() + 4),
               (std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {2, 0}, {2, 1}}));
@@ -120,9 +127,7 @@ TEST_F(ReportComposeTest, HeadOnColumnGivesEveryPageColumnItsOwnHeadFootAndNumbe
     doc().FootRight = QStringList{QStringLiteral("Foot @PAGE@")};
     print();
 
-    std::vector<std::pair<int, int>> heads;
-    for (const auto &e : m_printout.named(QStringLiteral("PageHead")))
-        heads.emplace_back(e.pageNo, e.pageColumn);
+    const std::vector<std::pair<int, int>> heads = pageHeads();
     ASSERT_GE(heads.size(), 4u);
     EXPECT_EQ(std::vector(heads.begin(), heads.begin() + 4),
               (std::vector<std::pair<int, int>>{{1, 0}, {2, 1}, {3, 0}, {4, 1}}));
