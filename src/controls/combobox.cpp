@@ -27,7 +27,7 @@ void TTrvComboBox::updateColors()
     const bool enabled = isEnabled();
     m_colors.applyTo(this, enabled, m_readOnly, m_focused);
     QPalette pal = palette();
-    const QColor text = m_colors.textFor(enabled, m_readOnly, m_focused);
+    const QColor text = m_colors.textFor(TColors::InheritedPalette(this), enabled, m_readOnly, m_focused);
     if (pal.color(QPalette::ButtonText) != text) {
         pal.setColor(QPalette::ButtonText, text);
         setPalette(pal);
@@ -314,7 +314,8 @@ void TTrvComboBox::focusOutEvent(QFocusEvent *event)
 void TTrvComboBox::changeEvent(QEvent *event)
 {
     QComboBox::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange)
+    // A new palette (a dark one, or the desktop's colours changing) brings new system colours.
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange)
         updateColors();
 }
 

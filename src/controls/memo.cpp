@@ -200,6 +200,8 @@ void TTrvMemo::focusOutEvent(QFocusEvent *event)
 void TTrvMemo::changeEvent(QEvent *event)
 {
     QPlainTextEdit::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::ReadOnlyChange)
+    // A new palette (a dark one, or the desktop's colours changing) brings new system colours.
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::ReadOnlyChange
+        || event->type() == QEvent::PaletteChange)
         updateColors();
 }
