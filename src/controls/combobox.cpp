@@ -1,6 +1,7 @@
 #include "controls/combobox.h"
 
 #include "base/assertion.h"
+#include "controls/comboaccessible.h"
 #include "settings/trvinifile.h"
 
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 TTrvComboBox::TTrvComboBox(QWidget *parent)
     : QComboBox(parent)
 {
+    TComboBoxAccessible::Install();
     applyStyle(csDropDown);
     updateColors();
 }

@@ -1,6 +1,7 @@
 #include "controls/translation.h"
 
 #include "controls/accelerator.h"
+#include "controls/accessibletexts.h"
 #include "controls/formsection.h"
 #include "controls/memo.h"
 #include "controls/translatable.h"
@@ -229,6 +230,7 @@ void TranslateAllForms()
         TranslateForm(form);
         if (form->property("AutoAccelerators").toBool())
             AssignAccelerators(form);
+        AssignAccessibleTexts(form);
     }
 }
 

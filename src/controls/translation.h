@@ -29,7 +29,8 @@ void ApplyTexts(QObject *component, const QStringList &lines, int first, int cou
 void TranslateForm(QWidget *form);
 
 // Translates every open form of the program (a widget whose class chain contains TTrvForm, top-level or
-// embedded) and, where its property "AutoAccelerators" is true, assigns its accelerators again.
+// embedded) and, where its property "AutoAccelerators" is true, assigns its accelerators again; then its
+// controls' accessible names and descriptions follow the new texts (see AssignAccessibleTexts).
 void TranslateAllForms();
 
 // Makes the catalogue call TranslateAllForms after every text change that asks for it (loading the
