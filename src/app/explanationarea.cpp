@@ -28,6 +28,9 @@ TExplanationArea::TExplanationArea(QWidget *parent) : QFrame(parent), m_text(new
     m_text->setTextFormat(Qt::PlainText);
     // Coaches copy the numbers into their notes.
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Nothing to select before the first calculation: the empty text takes no focus (and a screen reader
+    // meets no empty control).
+    m_text->setFocusPolicy(Qt::NoFocus);
     // The history's small font, so that a long explanation still fits.
     QFont small = m_text->font();
     small.setPixelSize(11);
@@ -38,6 +41,7 @@ void TExplanationArea::SetLines(const QStringList &lines)
 {
     m_lines = lines;
     m_text->setText(Text());
+    m_text->setFocusPolicy(lines.isEmpty() ? Qt::NoFocus : Qt::ClickFocus);
 }
 
 QString TExplanationArea::Text() const

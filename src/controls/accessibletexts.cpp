@@ -4,8 +4,10 @@
 #include "i18n/language.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVariant>
 #include <QWidget>
 
@@ -121,6 +123,12 @@ void AssignAccessibleTextsFrom(QWidget *form, const QStringList &lines, const TF
         if (const auto entry = entries.constFind(widget->objectName().toLower());
             entry != entries.constEnd() && !entry->items.isEmpty())
             widget->setProperty(AccessibleItemsProperty, entry->items);
+    }
+    // The edit part of an editable combo box is read as the box itself.
+    for (QWidget *widget : widgets) {
+        if (auto *box = qobject_cast<QComboBox *>(widget); box && box->lineEdit())
+            assign(box->lineEdit(), AssignedNameProperty, box->lineEdit()->accessibleName(), box->accessibleName(),
+                   &QWidget::setAccessibleName);
     }
 }
 

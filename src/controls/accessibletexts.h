@@ -18,6 +18,7 @@ class QWidget;
 //    its dynamic property "AccessibleItems", such as the column headings of a list drawn in columns);
 //    sections of derived classes override those of their ancestors;
 // 4. for a button without a caption, its hint.
+// The edit part of an editable combo box has the combo box's name.
 // Its description is its hint (tooltip, else status tip) when that says more than the name.
 //
 // Names and descriptions given here are remembered on the control, so that the next assignment (after the

@@ -53,6 +53,8 @@ public:
         tables = make<TTrvComboBox>(QStringLiteral("CBPointTables"));
         tables->SetItems({QStringLiteral("FINA 2004"), QStringLiteral("DSV 2001")});
         tables->SetSelectedIndex(0);
+        printers = make<TTrvComboBox>(QStringLiteral("CBPrinters"));
+        printers->SetStyle(TTrvComboBox::csDropDown);
         zoom = make<QToolButton>(QStringLiteral("btnZoomIn"));
         zoom->setToolTip(QStringLiteral("Vergrößern"));
         print = make<QPushButton>(QStringLiteral("btnPrint"));
@@ -68,6 +70,7 @@ public:
     TTrvEdit *age;
     TTrvEdit *points;
     TTrvComboBox *tables;
+    TTrvComboBox *printers;
     QToolButton *zoom;
     QPushButton *print;
     TTrvEdit *own;
@@ -91,7 +94,7 @@ const QStringList english = toLines({
     "[Names.TNamesBaseForm]", ".", ".@ETime", "Time (base)", ".@LBPoints", "Calculation history", "Table", "Event",
     "Points", "", "",
     "[Names.tnamesform]", ".", ".@ETIME", "Time", ".@EPoints", "Points", ".@CBPointTables", "Point table", ".@EAge",
-    "Age from the catalogue", ".@Missing", "nothing",
+    "Age from the catalogue", ".@CBPrinters", "Printer", ".@Missing", "nothing",
     "[TNamesForm]", "Punkte",
 });
 
@@ -148,6 +151,8 @@ TEST(AccessibleTexts, NamesFromLabelsCatalogueAndHints)
         {form.history, "Calculation history", ""},   // the base form's section alone
         {form.points, "Points", "Punkte bis 1100"},  // catalogue name, hint as description
         {form.tables, "Point table", ""},            // a combo box is named, not called after its entry
+        {form.printers, "Printer", ""},              // also when it is empty
+        {form.printers->lineEdit(), "Printer", ""},  // and its edit part with it
         {form.zoom, "Vergrößern", "Vergrößern"},     // a button without caption is named by its hint
         {form.print, "Drucken", "Druck starten"},    // a captioned button keeps its caption as name
         {form.own, "Set by the program", "Described by the program"},

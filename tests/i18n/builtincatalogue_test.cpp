@@ -51,7 +51,11 @@ TEST_F(BuiltInCatalogue, LayoutAndNumbering)
     EXPECT_EQ(m_catalogue.Sections(),
               (QStringList{"G=3", "S=164", "TTrvFPCalculator=279;16", "TtrvNoteEditDlg=296;9",
                            "TtrvPreviewDlg=306;23", "TTrvPrintDlg=330;26", "TFPrintPointTable=357;5",
-                           "TtrvPrintSetupDlg=363;101", "TTrvStatusDlg=465;3"}));
+                           "TtrvPrintSetupDlg=363;101", "TTrvStatusDlg=465;3",
+                           // The accessible names of controls without a label.
+                           "Names.TTrvFPCalculator=469;19", "Names.TFMain=489;3", "Names.TTrvPrintDlg=493;5",
+                           "Names.TFPrintPointTable=499;5", "Names.TtrvPrintSetupDlg=505;31",
+                           "Names.TtrvNoteEditDlg=537;3", "Names.TtrvPreviewDlg=541;3"}));
 }
 
 TEST_F(BuiltInCatalogue, TextsTheProgramLooksUp)
