@@ -1,5 +1,6 @@
 #include "app/calculatorform.h"
 
+#include "app/historyaccessible.h"
 #include "app/historydelegate.h"
 #include "calculator/calculation.h"
 #include "calculator/historylayout.h"
@@ -37,9 +38,10 @@ TTrvFPCalculator::TTrvFPCalculator(QWidget *parent)
         buttons->setSpacing(0);
     }
 
-    // The history: fixed rows drawn in columns on the button-face colour.
+    // The history: fixed rows drawn in columns on the button-face colour, read as a table by screen readers.
     TTrvListBox *history = m_ui->LBPoints;
     history->setItemDelegate(new THistoryDelegate(history));
+    THistoryAccessible::Attach(history);
     QPalette palette = history->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
@@ -164,7 +166,10 @@ void TTrvFPCalculator::CalculateClick()
         // The whole line, for items shortened in their column.
         item->setToolTip(HistoryLineText(items));
         m_ui->LBPoints->insertItem(0, item);
+        // The field has the focus again before the result is told, so a screen reader tells it there.
+        FocusInput();
         emit Calculated(input, output);
+        return;
     }
     FocusInput();
 }

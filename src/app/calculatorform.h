@@ -74,8 +74,8 @@ public:
     TTrvListBox *History() const;
 
 signals:
-    // After a calculation has put its line into the history: what was asked and what came out, computed
-    // with CurrentTable().
+    // After a calculation has put its line into the history and the field of the mode has the focus again:
+    // what was asked and what came out, computed with CurrentTable().
     void Calculated(const TCalcInput &input, const TCalcOutput &output);
 
 protected:

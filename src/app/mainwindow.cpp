@@ -4,6 +4,9 @@
 #include "app/explanationarea.h"
 #include "calculator/calcexplanation.h"
 #include "calculator/interfacetexts.h"
+#include "controls/accessibletexts.h"
+#include "controls/edit.h"
+#include "domain/swimtime.h"
 #include "frame/svgicon.h"
 #include "frame/systemx.h"
 #include "frame/tarvoform.h"
@@ -89,7 +92,20 @@ void TFMain::explainCalculation(const TCalcInput &input, const TCalcOutput &outp
     if (!table)
         return;
     const TCalcExplanation calc = ExplainCalculation(*table, input, output);
-    m_explanation->SetLines(CalcExplanationLines(calc, input.eventRow, Language()));
+    const QStringList lines = CalcExplanationLines(calc, input.eventRow, Language());
+    m_explanation->SetLines(lines);
+
+    // A screen reader tells the result and the explanation's first sentence; the focus stays in the field.
+    TTrvEdit *result = input.pointsMode ? m_calculator->TimeEdit() : m_calculator->PointsEdit();
+    const QString value =
+        input.pointsMode ? ChronToStr(output.chron, false).trimmed() : QString::number(output.points);
+    QStringList told;
+    if (!value.isEmpty())
+        told << result->accessibleName() + QStringLiteral(": ") + value;
+    if (!lines.isEmpty())
+        told << lines.first();
+    AnnounceToScreenReader(input.pointsMode ? m_calculator->PointsEdit() : m_calculator->TimeEdit(),
+                           told.join(QStringLiteral(". ")));
 }
 
 QWidget *TFMain::ClientArea() const
