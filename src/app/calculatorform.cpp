@@ -98,11 +98,13 @@ void TTrvFPCalculator::fitInputColumn()
 
 void TTrvFPCalculator::arrangeTabOrder()
 {
-    // The gender group makes its buttons from its items, after the design has set the tab order.
+    // In the order of the screen: down the left column (table, event, pool, gender), down the right one
+    // (time, points), then age and "Calculate" at the bottom. The gender group makes its buttons from its
+    // items, after the design has set the tab order.
     QList<QWidget *> chain{m_ui->CBPointTables, m_ui->CBSwimStyle, m_ui->CBPool};
     for (int i = 0; i < m_ui->RgrGeschlecht->Items().size(); ++i)
         chain << m_ui->RgrGeschlecht->Button(i);
-    chain << m_ui->EAge << m_ui->RBTime << m_ui->ETime << m_ui->RBPoints << m_ui->EPoints << m_ui->BCalculate;
+    chain << m_ui->RBTime << m_ui->ETime << m_ui->RBPoints << m_ui->EPoints << m_ui->EAge << m_ui->BCalculate;
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
 }
