@@ -32,6 +32,8 @@ QStringList WithoutTrailingBlankLines(QStringList lines)
 TTrvMemo::TTrvMemo(QWidget *parent)
     : QPlainTextEdit(parent)
 {
+    // Tab goes on to the next control, as in every other field; a memo holds no tab characters.
+    setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (hasFocus())
             updateCaretLabel();

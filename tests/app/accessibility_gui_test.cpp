@@ -2,71 +2,17 @@
 // in English and in German; the main window is a frame, the dialogs are dialogs.
 #include "accessibilityactive.h"
 #include "accessibilitywalk.h"
-#include "windowfixture.h"
+#include "programwindows.h"
 
 #include "app/explanationarea.h"
 
-#include "frame/configselect.h"
-#include "frame/tarvoscreen.h"
-#include "printout/widgets/pointtabledlg.h"
-#include "report/document.h"
-#include "report/setup/noteeditdlg.h"
-#include "report/setup/printsetupdlg.h"
-#include "report/widgets/previewdlg.h"
-#include "report/widgets/statusdlg.h"
-
 #include <QListWidget>
-
-#include <functional>
 
 namespace {
 
-// A window of the program, opened over the main window as the program opens it (but not modal).
-struct ProgramWindow {
-    const char *form;
-    std::function<std::unique_ptr<QWidget>(TFMain &main)> open;
-};
-
-class Accessibility : public WindowFixture
+class Accessibility : public ProgramWindowsFixture
 {
 protected:
-    void useShippedGerman()
-    {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(MIREVO_LANGUAGE_DIR "/mirevo.xde"), path(QStringLiteral("mirevo.xde"))));
-        SetUserLanguageLocale(QLocale(QLocale::German, QLocale::Germany));
-    }
-
-    // The page setup needs its document for as long as it is open.
-    TTrvDocument m_document;
-
-    std::vector<ProgramWindow> programWindows()
-    {
-        return {
-            {"TFPrintPointTable",
-             [](TFMain &main) -> std::unique_ptr<QWidget> {
-                 return std::make_unique<TFPrintPointTable>(main.Calculator()->TableID(), 99, bsscLC, bssgMen, &main);
-             }},
-            {"TtrvPrintSetupDlg",
-             [this](TFMain &main) -> std::unique_ptr<QWidget> {
-                 auto setup = std::make_unique<TtrvPrintSetupDlg>(&main);
-                 setup->SetDocument(&m_document, true);
-                 return setup;
-             }},
-            {"TtrvNoteEditDlg", [](TFMain &main) -> std::unique_ptr<QWidget> { return std::make_unique<TtrvNoteEditDlg>(&main); }},
-            {"TtrvPreviewDlg", [](TFMain &main) -> std::unique_ptr<QWidget> { return std::make_unique<TtrvPreviewDlg>(&main); }},
-            {"TTrvStatusDlg",
-             [](TFMain &main) -> std::unique_ptr<QWidget> { return std::make_unique<TTrvStatusDlg>(&main, 3, true, true); }},
-            {"TTrvFTarvoScreen (about box)",
-             [](TFMain &main) -> std::unique_ptr<QWidget> { return std::make_unique<TTrvFTarvoScreen>(&main); }},
-            {"TFBSConfigSelect",
-             [](TFMain &main) -> std::unique_ptr<QWidget> {
-                 return std::make_unique<TFBSConfigSelect>(QStringLiteral("Mirevo"),
-                                                           QStringList{QStringLiteral("Club"), QStringLiteral("School")},
-                                                           QStringLiteral("Club"), &main);
-             }},
-        };
-    }
-
     // Every focusable control without a name, as "form: path", in every window of the program.
     QStringList unnamedEverywhere()
     {
