@@ -42,10 +42,7 @@ TTrvFPCalculator::TTrvFPCalculator(QWidget *parent)
     TTrvListBox *history = m_ui->LBPoints;
     history->setItemDelegate(new THistoryDelegate(history));
     THistoryAccessible::Attach(history);
-    QPalette palette = history->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
-    history->setPalette(palette);
+    applyHistoryColours();
     history->setAutoFillBackground(true);
     // Rows are 15 pixels high: an 11-pixel font leaves room above and below the text.
     QFont small = history->font();
@@ -191,8 +188,25 @@ bool TTrvFPCalculator::isPanelWidget(const QObject *object) const
     return widget == m_ui->PnlCalculator || m_ui->PnlCalculator->isAncestorOf(widget);
 }
 
+void TTrvFPCalculator::applyHistoryColours()
+{
+    // The button face and its text of the palette around the list, taken again whenever that palette changes
+    // (a dark desktop theme, a theme switch while the window is open).
+    TTrvListBox *history = m_ui->LBPoints;
+    const QPalette around = history->parentWidget() ? history->parentWidget()->palette() : QApplication::palette(history);
+    QPalette palette = history->palette();
+    if (palette.color(QPalette::Base) == around.color(QPalette::Button)
+        && palette.color(QPalette::Text) == around.color(QPalette::ButtonText))
+        return;
+    palette.setColor(QPalette::Base, around.color(QPalette::Button));
+    palette.setColor(QPalette::Text, around.color(QPalette::ButtonText));
+    history->setPalette(palette);
+}
+
 bool TTrvFPCalculator::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_ui->LBPoints && event->type() == QEvent::PaletteChange)
+        applyHistoryColours();
     if (event->type() == QEvent::KeyPress && isPanelWidget(watched)) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool inField = watched == m_ui->ETime || watched == m_ui->EPoints;

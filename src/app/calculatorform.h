@@ -88,6 +88,7 @@ private:
     bool isPanelWidget(const QObject *object) const;
     void fitInputColumn();
     void arrangeTabOrder();
+    void applyHistoryColours();
 
     std::unique_ptr<Ui::TTrvFPCalculator> m_ui;
     BSRef<IBSSwPoints> m_table;
