@@ -45,6 +45,26 @@ TEST_F(Accessibility, EveryFocusableControlHasANameInGerman)
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(Accessibility, NamesFollowTheLanguageWhenTheFormsAreTranslatedAgain)
+{
+    TFMain &main = openWindow();
+    TFPrintPointTable printout(main.Calculator()->TableID(), 99, bsscLC, bssgMen, &main);
+    printout.show();
+    const auto nameOf = [&printout](const char *control) {
+        QWidget *widget = printout.findChild<QWidget *>(QString::fromLatin1(control));
+        return widget ? QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name) : QString();
+    };
+    EXPECT_EQ(nameOf("CBPrinters"), QStringLiteral("Printer"));
+    EXPECT_EQ(nameOf("EPointsMin"), QStringLiteral("Points from"));
+
+    // A language file loaded with form translation renames the open windows' controls.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MIREVO_LANGUAGE_DIR "/mirevo.xde"), path(QStringLiteral("mirevo.xde"))));
+    ASSERT_TRUE(Language().LoadLanguage(1, true));
+    EXPECT_EQ(nameOf("CBPrinters"), QStringLiteral("Drucker"));
+    EXPECT_EQ(nameOf("EPointsMin"), QStringLiteral("Punkte von"));
+    EXPECT_EQ(nameOf("edtExemplare"), QStringLiteral("Anzahl Exemplare"));
+}
+
 TEST_F(Accessibility, TheMainWindowIsAFrameTheOthersAreDialogs)
 {
     TFMain &main = openWindow();
