@@ -1,11 +1,29 @@
 #include "app/explanationarea.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+namespace {
+
+// A screen reader sees the area as a named panel around the explanation's text; Qt would present a frame
+// as a window of its own.
+QAccessibleInterface *explanationInterface(const QString &, QObject *object)
+{
+    auto *area = qobject_cast<TExplanationArea *>(object);
+    return area ? new QAccessibleWidget(area, QAccessible::Grouping) : nullptr;
+}
+
+} // namespace
+
 TExplanationArea::TExplanationArea(QWidget *parent) : QFrame(parent), m_text(new QLabel)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(explanationInterface);
+        return true;
+    }();
+    (void)installed;
     setObjectName(QStringLiteral("PnlExplanation"));
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);

@@ -4,7 +4,7 @@
 #include "app/explanationarea.h"
 #include "calculator/calcexplanation.h"
 #include "calculator/interfacetexts.h"
-#include "controls/accessibletexts.h"
+#include "controls/announcement.h"
 #include "controls/edit.h"
 #include "domain/swimtime.h"
 #include "frame/svgicon.h"

@@ -132,16 +132,6 @@ void AssignAccessibleTextsFrom(QWidget *form, const QStringList &lines, const TF
     }
 }
 
-void AnnounceToScreenReader(QWidget *focused, const QString &text)
-{
-    if (!focused)
-        return;
-    // A reader passes over a description that did not change; the empty one in between is not read.
-    if (focused->accessibleDescription() == text)
-        focused->setAccessibleDescription(QString());
-    focused->setAccessibleDescription(text);
-}
-
 void AssignAccessibleTexts(QWidget *form)
 {
     const TLanguage &language = Language();

@@ -29,11 +29,6 @@ void AssignAccessibleTextsFrom(QWidget *form, const QStringList &lines, const TF
 // The same from the process-wide catalogue (Language()).
 void AssignAccessibleTexts(QWidget *form);
 
-// Has a screen reader say the text while the focus stays where it is: the text becomes the accessible
-// description of the control, which should be the one with the focus (screen readers read out a change of
-// the focused control's description). The same text twice in a row is said twice.
-void AnnounceToScreenReader(QWidget *focused, const QString &text);
-
 // A caption as a name: without its "&" marks ("&&" is a literal "&"), trimmed, without a closing ":".
 QString AccessibleNameOfCaption(const QString &caption);
 

@@ -69,6 +69,10 @@ TEST_F(Accessibility, TheMainWindowIsAFrameTheOthersAreDialogs)
 {
     TFMain &main = openWindow();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&main)->role(), QAccessible::Window);
+    // The explanation is a named panel in it, not a window of its own.
+    QAccessibleInterface *explanation = QAccessible::queryAccessibleInterface(main.Explanation());
+    EXPECT_EQ(explanation->role(), QAccessible::Grouping);
+    EXPECT_EQ(explanation->text(QAccessible::Name), QStringLiteral("Explanation"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&main)->text(QAccessible::Name), QStringLiteral("TARVO Mirevo 2006"));
     for (const ProgramWindow &window : programWindows()) {
         std::unique_ptr<QWidget> form = window.open(main);
@@ -80,6 +84,7 @@ TEST_F(Accessibility, TheMainWindowIsAFrameTheOthersAreDialogs)
 struct SeenEvent {
     QAccessible::Event type;
     QObject *object;
+    QAccessible::Role role;
     QString description;
     QString name;
 };
@@ -93,7 +98,8 @@ QList<SeenEvent> &seenEvents()
 void recordEvent(QAccessibleEvent *event)
 {
     QAccessibleInterface *iface = event->accessibleInterface();
-    seenEvents().append({event->type(), event->object(), iface ? iface->text(QAccessible::Description) : QString(),
+    seenEvents().append({event->type(), event->object(), iface ? iface->role() : QAccessible::NoRole,
+                         iface ? iface->text(QAccessible::Description) : QString(),
                          iface ? iface->text(QAccessible::Name) : QString()});
 }
 
@@ -156,19 +162,31 @@ TEST_F(Accessibility, TheResultIsToldWhereTheFocusStays)
         const QStringList explanation = main.Explanation()->Lines();
         ASSERT_FALSE(explanation.isEmpty());
         const QString told = QString::fromLatin1(c.told) + explanation.first();
-        bool heard = false;
-        for (const SeenEvent &event : seenEvents())
-            heard = heard || (event.type == QAccessible::DescriptionChanged && event.object == field && event.description == told);
-        EXPECT_TRUE(heard) << told.toStdString();
+        // The field's description changes, and the window's notification shows the same words.
+        bool described = false;
+        bool notified = false;
+        for (const SeenEvent &event : seenEvents()) {
+            described = described || (event.type == QAccessible::DescriptionChanged && event.object == field
+                                      && event.description == told);
+            notified = notified || (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification
+                                    && event.name == told);
+        }
+        EXPECT_TRUE(described) << told.toStdString();
+        EXPECT_TRUE(notified) << told.toStdString();
     }
     // The same result again is told again.
     seenEvents().clear();
     calculateByKeys(calc(), true, QStringLiteral("1000"));
-    int told = 0;
-    for (const SeenEvent &event : seenEvents())
-        told += event.type == QAccessible::DescriptionChanged && event.object == calc().PointsEdit()
-                && event.description.startsWith(QStringLiteral("Time: 48.30. "));
-    EXPECT_EQ(told, 1);
+    int described = 0;
+    int notified = 0;
+    for (const SeenEvent &event : seenEvents()) {
+        described += event.type == QAccessible::DescriptionChanged && event.object == calc().PointsEdit()
+                     && event.description.startsWith(QStringLiteral("Time: 48.30. "));
+        notified += event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification
+                    && event.name.startsWith(QStringLiteral("Time: 48.30. "));
+    }
+    EXPECT_EQ(described, 1);
+    EXPECT_EQ(notified, 1);
 }
 
 TEST_F(Accessibility, TheHistoryIsATableOfLines)
