@@ -196,6 +196,10 @@ void TTrvForm::setVisible(bool visible)
 {
     if (visible && !m_wasShown && m_centreOnShow && isWindow()) {
         m_adjusting = true;
+        // Centred at the size it shows with: a layout that sizes the form (the main window's) has not
+        // resized it yet.
+        if (QLayout *formLayout = layout())
+            formLayout->activate();
         MoveToCentre();
         m_adjusting = false;
     }
