@@ -136,8 +136,7 @@ TEST_F(WindowFixture, HistoryItemsStayApartWhateverTheTableIsCalled)
     writeLines(folder + QStringLiteral("/semicolon.txt"),
                {QStringLiteral("[Header]"), QStringLiteral("ID=7601"), QStringLiteral("Name=Semicolon Test"),
                 QStringLiteral("ShortNameVersion=Club;Table"), QStringLiteral("[LC Men]"), QStringLiteral("50_FR=25.00")});
-    if (!Controller().FindClass(7601))
-        ASSERT_EQ(RegisterTableFolders(Controller(), {folder}, [](const QString &) {}), 1);
+    ASSERT_EQ(RegisterTableFolders(m_tables, {folder}, [](const QString &) {}), 1);
     openWindow();
     calc().PointTables()->SelectKey(7601);
     ASSERT_EQ(calc().PointTables()->SelectedKey(), 7601);

@@ -313,7 +313,7 @@ TEST_F(MainWindow, CalculatorTextsAreGermanUntilTranslated)
     Language().LoadFromStrings({QStringLiteral("[S]"), QStringLiteral("1=Indiv.")});
     LoadSwimTexts();
     {
-        TTrvFPCalculator form;
+        TTrvFPCalculator form(m_tables);
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Punkte berechnen"));
         EXPECT_EQ(form.CalculateButton()->text(), QStringLiteral("Berechnen"));
         EXPECT_EQ(plain(form.AgeLabel()->text()), QStringLiteral("Alter:"));
@@ -325,7 +325,7 @@ TEST_F(MainWindow, CalculatorTextsAreGermanUntilTranslated)
 TEST_F(MainWindow, StandaloneCalculatorClosesOnEscape)
 {
     openWindow();
-    TTrvFPCalculator form;
+    TTrvFPCalculator form(m_tables);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.TimeEdit()->setFocus();

@@ -9,6 +9,7 @@
 #include "controls/combobox.h"
 #include "controls/edit.h"
 #include "controls/fileedit.h"
+#include "points/controller.h"
 #include "printout/widgets/pointtabledlg.h"
 #include "report/document.h"
 #include "report/setup/pagesetup.h"
@@ -76,7 +77,7 @@ protected:
     // A printout of FINA 2004 men in a 50 m pool, shown (not modal) with the range in its fields.
     std::unique_ptr<TFPrintPointTable> openPrintout(const QString &min = {}, const QString &max = {})
     {
-        auto dialog = std::make_unique<TFPrintPointTable>(3000, 99, bsscLC, bssgMen);
+        auto dialog = std::make_unique<TFPrintPointTable>(Controller(), 3000, 99, bsscLC, bssgMen);
         dialog->show();
         if (!min.isEmpty())
             dialog->PointsMin()->SetText(min);
