@@ -1,0 +1,89 @@
+// Handing finished jobs to the print system: a stand-in "lp" first on PATH records what it got.
+#include "report/printererror.h"
+#include "report/printqueue.h"
+
+#include "../filesizelimit.h"
+#include "qstringprint.h"
+#include "standinlp.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <optional>
+
+namespace {
+
+// PDF-like bytes of the given size; the queue takes them as they are.
+QByteArray pages(qsizetype size)
+{
+    QByteArray bytes = "%PDF-1.4\n";
+    bytes += QByteArray(size - bytes.size() - 6, 'x');
+    bytes += "%%EOF\n";
+    return bytes;
+}
+
+const TPrintQueueJob kJob{QStringLiteral("Office"), 2, QStringLiteral("Mirevo - Points table")};
+
+// The error of a hand-over, none when the queue took the job.
+std::optional<QString> submit(const TPrintQueueJob &job, const QByteArray &pdf)
+{
+    try {
+        SubmitToPrintQueue(job, pdf);
+        return std::nullopt;
+    } catch (const ETrvPrinterError &error) {
+        return error.message();
+    }
+}
+
+TEST(PrintQueue, WhatLpAnswersDecidesWhetherTheJobWasPrinted)
+{
+    struct Case {
+        const char *lp;
+        std::optional<QString> error;
+    };
+    const Case cases[] = {
+        {"exit 0", std::nullopt},
+        {"echo 'lp: The printer or class does not exist.' >&2; exit 1",
+         QStringLiteral("The printer Office did not take the print job: lp: The printer or class does not exist.")},
+        {"exit 3", QStringLiteral("The printer Office did not take the print job: lp ended with status 3.")},
+        {"kill -9 $$", QStringLiteral("The printer Office did not take the print job: lp was stopped.")},
+    };
+    const QByteArray pdf = pages(5000);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.lp);
+        StandInLp lp(c.lp);
+        EXPECT_EQ(submit(kJob, pdf), c.error);
+        EXPECT_EQ(lp.arguments().mid(0, 7), (QStringList{QStringLiteral("-d"), QStringLiteral("Office"), QStringLiteral("-n"),
+                                                        QStringLiteral("2"), QStringLiteral("-t"),
+                                                        QStringLiteral("Mirevo - Points table"), QStringLiteral("--")}));
+        EXPECT_EQ(lp.arguments().size(), 8);
+        EXPECT_EQ(lp.printedFile(), pdf);
+    }
+}
+
+TEST(PrintQueue, AJobWithoutTitleLeavesItToThePrintSystem)
+{
+    StandInLp lp;
+    TPrintQueueJob job = kJob;
+    job.title.clear();
+    job.copies = 1;
+    EXPECT_EQ(submit(job, pages(100)), std::nullopt);
+    EXPECT_EQ(lp.arguments().mid(0, 5), (QStringList{QStringLiteral("-d"), QStringLiteral("Office"), QStringLiteral("-n"),
+                                                    QStringLiteral("1"), QStringLiteral("--")}));
+}
+
+TEST(PrintQueue, AJobThatCannotBeSpooledWholeNeverReachesLp)
+{
+    StandInLp lp;
+    const ChildAnswer answer = RunWithFileSizeLimit(16384, [] {
+        const std::optional<QString> error = submit(kJob, pages(100000));
+        return error ? error->toUtf8() : QByteArray("handed over");
+    });
+    ASSERT_TRUE(answer.finished);
+    EXPECT_EQ(answer.text.toStdString(), "The print file could not be written: " + std::string(std::strerror(EFBIG)));
+    EXPECT_FALSE(lp.ran());
+}
+
+} // namespace
