@@ -118,8 +118,8 @@ TEST_P(WholeFileTest, WithinTheLimitTheFileIsWritten)
     const QString target = m_folder.filePath(QStringLiteral("new.txt"));
     const ChildAnswer result = writeLimited(target, content(kLimit));
     ASSERT_TRUE(result.finished);
-    EXPECT_EQ(result.text, QByteArray("written"));
-    EXPECT_EQ(readFile(target), content(kLimit));
+    EXPECT_EQ(result.text.toStdString(), "written");
+    EXPECT_EQ(readFile(target).toStdString(), content(kLimit).toStdString());
 }
 
 TEST_P(WholeFileTest, BeyondTheLimitTheWriteFailsAndTheFileAsItWasStays)
@@ -139,7 +139,7 @@ TEST_P(WholeFileTest, BeyondTheLimitTheWriteFailsAndTheFileAsItWasStays)
             if (result.text.size() > qsizetype(sizeof "failed: ") - 1)
                 EXPECT_TRUE(result.text.endsWith(reason)) << result.text.toStdString();
             if (existed)
-                EXPECT_EQ(readFile(target), QByteArray("old content\r\n"));
+                EXPECT_EQ(readFile(target).toStdString(), "old content\r\n");
             EXPECT_EQ(filesInFolder(), existed ? QStringList{QStringLiteral("kept.txt")} : QStringList{});
         }
     }
