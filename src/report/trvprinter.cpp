@@ -162,7 +162,7 @@ void TTrvPrinter::submit(const QByteArray &pdf)
     const QString device = DeviceName();
     if (device.isEmpty())
         throw ETrvPrinterError(QStringLiteral("The printer %1 is no longer installed.").arg(m_printerName));
-    SubmitToPrintQueue({device, m_copies, m_title}, pdf);
+    SubmitToPrintQueue({device, m_copies, m_title, PrintQueueWaitSeconds()}, pdf);
 }
 
 void TTrvPrinter::deliver(const QByteArray &pdf)

@@ -72,7 +72,7 @@ public:
 
     void BeginDoc();
     void NewPage();
-    // Ends the job and hands it to the printer.
+    // Ends the job and hands it to the printer, waiting at most PrintQueueWaitSeconds() for the queue.
     // Throws ETrvPrinterError when the job does not reach the queue or the output file whole.
     void EndDoc();
     // Ends the job and discards it.

@@ -141,6 +141,17 @@ if [ -n "$(lpstat -W all -o "$queue")" ]; then
   echo "FAILED: a cut-off print file reached the queue"; lpstat -W all -o; exit 1
 fi
 
+# An lp that does not answer within the wait (shortened from 60 s to 1 s) fails the job.
+mkdir "$standin/slow"
+printf '#!/bin/sh\nexec sleep 30\n' >"$standin/slow/lp"
+chmod 0755 "$standin/slow/lp"
+status=0
+message=$(PATH="$standin/slow:$PATH" MIREVO_LP_WAIT=1 "$mirevo" "${job[@]}" --from 990 --to 1000 2>&1) || status=$?
+if [ "$status" -ne 1 ] \
+    || ! grep -qF "The print system did not answer within 1 s; the job may not have been printed." <<<"$message"; then
+  echo "FAILED: an lp that did not answer gave exit status $status: $message"; exit 1
+fi
+
 status=0
 "$mirevo" print --table 3000 --pool 50m --gender men --from 990 --to 1000 --printer "$queue" --copies 1 || status=$?
 if [ "$status" -ne 0 ]; then

@@ -6,6 +6,9 @@
 #include "qstringprint.h"
 #include "standinlp.h"
 
+#include <QObject>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -24,7 +27,7 @@ QByteArray pages(qsizetype size)
     return bytes;
 }
 
-const TPrintQueueJob kJob{QStringLiteral("Office"), 2, QStringLiteral("Mirevo - Points table")};
+const TPrintQueueJob kJob{QStringLiteral("Office"), 2, QStringLiteral("Mirevo - Points table"), 1};
 
 // The error of a hand-over, none when the queue took the job.
 std::optional<QString> submit(const TPrintQueueJob &job, const QByteArray &pdf)
@@ -49,6 +52,8 @@ TEST(PrintQueue, WhatLpAnswersDecidesWhetherTheJobWasPrinted)
          QStringLiteral("The printer Office did not take the print job: lp: The printer or class does not exist.")},
         {"exit 3", QStringLiteral("The printer Office did not take the print job: lp ended with status 3.")},
         {"kill -9 $$", QStringLiteral("The printer Office did not take the print job: lp was stopped.")},
+        // Longer than the wait of 1 s: stopped, and the job counts as not printed.
+        {"exec sleep 30", QStringLiteral("The print system did not answer within 1 s; the job may not have been printed.")},
     };
     const QByteArray pdf = pages(5000);
     for (const Case &c : cases) {
@@ -61,6 +66,16 @@ TEST(PrintQueue, WhatLpAnswersDecidesWhetherTheJobWasPrinted)
         EXPECT_EQ(lp.arguments().size(), 8);
         EXPECT_EQ(lp.printedFile(), pdf);
     }
+}
+
+TEST(PrintQueue, TheWindowKeepsTakingEventsWhileLpWorks)
+{
+    StandInLp lp("exec sleep 30");
+    QObject context;
+    bool handled = false;
+    QTimer::singleShot(0, &context, [&handled] { handled = true; });
+    EXPECT_TRUE(submit(kJob, pages(100)).has_value());
+    EXPECT_TRUE(handled);
 }
 
 TEST(PrintQueue, AJobWithoutTitleLeavesItToThePrintSystem)
@@ -84,6 +99,28 @@ TEST(PrintQueue, AJobThatCannotBeSpooledWholeNeverReachesLp)
     ASSERT_TRUE(answer.finished);
     EXPECT_EQ(answer.text.toStdString(), "The print file could not be written: " + std::string(std::strerror(EFBIG)));
     EXPECT_FALSE(lp.ran());
+}
+
+TEST(PrintQueue, TheWaitComesFromTheEnvironmentWhenItHoldsAPositiveNumber)
+{
+    const QByteArray saved = qgetenv("MIREVO_LP_WAIT");
+    const bool wasSet = qEnvironmentVariableIsSet("MIREVO_LP_WAIT");
+    const struct {
+        const char *value;
+        int seconds;
+    } cases[] = {{nullptr, 60}, {"5", 5}, {"0", 60}, {"-3", 60}, {"soon", 60}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "unset");
+        if (c.value)
+            qputenv("MIREVO_LP_WAIT", c.value);
+        else
+            qunsetenv("MIREVO_LP_WAIT");
+        EXPECT_EQ(PrintQueueWaitSeconds(), c.seconds);
+    }
+    if (wasSet)
+        qputenv("MIREVO_LP_WAIT", saved);
+    else
+        qunsetenv("MIREVO_LP_WAIT");
 }
 
 } // namespace

@@ -197,7 +197,7 @@ TEST_F(PrinterTest, AnOutputFileThatCannotBeWrittenWholeIsAFailureAndTheOldFileS
 }
 
 // Jobs for an installed printer go to a stand-in "lp", so nothing is printed.
-TEST_F(PrinterTest, AJobReachesTheQueueOnlyWhole)
+TEST_F(PrinterTest, AJobReachesTheQueueOnlyWholeAndInTime)
 {
     TTrvPrinter printer;
     if (printer.DeviceName().isEmpty() && !printer.Printers().isEmpty())
@@ -212,6 +212,20 @@ TEST_F(PrinterTest, AJobReachesTheQueueOnlyWhole)
         ASSERT_TRUE(answer.finished);
         EXPECT_EQ(answer.text.toStdString(), "The print file could not be written: " + kTooLarge);
         EXPECT_FALSE(lp.ran());
+    }
+    {
+        SCOPED_TRACE("lp that does not answer in time");
+        StandInLp lp("exec sleep 30");
+        qputenv("MIREVO_LP_WAIT", "1");
+        try {
+            printPages(printer, 1);
+            ADD_FAILURE() << "a job that lp did not take counts as printed";
+        } catch (const ETrvPrinterError &error) {
+            EXPECT_EQ(error.message(),
+                      QStringLiteral("The print system did not answer within 1 s; the job may not have been printed."));
+        }
+        qunsetenv("MIREVO_LP_WAIT");
+        EXPECT_FALSE(printer.Printing());
     }
     {
         SCOPED_TRACE("lp that takes the job");
