@@ -77,10 +77,11 @@ void SubmitToPrintQueue(const TPrintQueueJob &job, const QByteArray &pdf)
     }
     if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
         QString answer = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
-        if (answer.isEmpty()) {
-            answer = lp.exitStatus() == QProcess::NormalExit ? QStringLiteral("lp ended with status %1.").arg(lp.exitCode())
-                                                              : QStringLiteral("lp was stopped.");
-        }
-        throw ETrvPrinterError(QStringLiteral("The printer %1 did not take the print job: %2").arg(job.printer, answer));
+        if (answer.isEmpty() && lp.exitStatus() == QProcess::NormalExit)
+            answer = QStringLiteral("lp ended with status %1.").arg(lp.exitCode());
+        else if (answer.isEmpty())
+            answer = QStringLiteral("lp was stopped.");
+        throw ETrvPrinterError(
+            QStringLiteral("The printer %1 did not take the print job: %2").arg(job.printer, answer));
     }
 }

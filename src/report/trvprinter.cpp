@@ -169,7 +169,8 @@ void TTrvPrinter::deliver(const QByteArray &pdf)
 {
     QString reason;
     if (!BSWriteFileWhole(m_outputFileName, pdf, &reason))
-        throw ETrvPrinterError(QStringLiteral("The print file %1 could not be written: %2").arg(m_outputFileName, reason));
+        throw ETrvPrinterError(
+            QStringLiteral("The print file %1 could not be written: %2").arg(m_outputFileName, reason));
 }
 
 void TTrvPrinter::finishJob()

@@ -53,17 +53,17 @@ TEST(PrintQueue, WhatLpAnswersDecidesWhetherTheJobWasPrinted)
         {"exit 3", QStringLiteral("The printer Office did not take the print job: lp ended with status 3.")},
         {"kill -9 $$", QStringLiteral("The printer Office did not take the print job: lp was stopped.")},
         // Longer than the wait of 1 s: stopped, and the job counts as not printed.
-        {"exec sleep 30", QStringLiteral("The print system did not answer within 1 s; the job may not have been printed.")},
+        {"exec sleep 30",
+         QStringLiteral("The print system did not answer within 1 s; the job may not have been printed.")},
     };
     const QByteArray pdf = pages(5000);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.lp);
         StandInLp lp(c.lp);
         EXPECT_EQ(submit(kJob, pdf), c.error);
-        EXPECT_EQ(lp.arguments().mid(0, 7), (QStringList{QStringLiteral("-d"), QStringLiteral("Office"), QStringLiteral("-n"),
-                                                        QStringLiteral("2"), QStringLiteral("-t"),
-                                                        QStringLiteral("Mirevo - Points table"), QStringLiteral("--")}));
-        EXPECT_EQ(lp.arguments().size(), 8);
+        const QStringList arguments = lp.arguments();
+        EXPECT_EQ(arguments.mid(0, 7), QString::fromLatin1("-d|Office|-n|2|-t|Mirevo - Points table|--").split('|'));
+        EXPECT_EQ(arguments.size(), 8);
         EXPECT_EQ(lp.printedFile(), pdf);
     }
 }
@@ -85,8 +85,7 @@ TEST(PrintQueue, AJobWithoutTitleLeavesItToThePrintSystem)
     job.title.clear();
     job.copies = 1;
     EXPECT_EQ(submit(job, pages(100)), std::nullopt);
-    EXPECT_EQ(lp.arguments().mid(0, 5), (QStringList{QStringLiteral("-d"), QStringLiteral("Office"), QStringLiteral("-n"),
-                                                    QStringLiteral("1"), QStringLiteral("--")}));
+    EXPECT_EQ(lp.arguments().mid(0, 5), QString::fromLatin1("-d|Office|-n|1|--").split('|'));
 }
 
 TEST(PrintQueue, AJobThatCannotBeSpooledWholeNeverReachesLp)

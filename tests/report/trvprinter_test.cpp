@@ -186,7 +186,8 @@ TEST_F(PrinterTest, AnOutputFileThatCannotBeWrittenWholeIsAFailureAndTheOldFileS
     printer.SetOutputFileName(file);
     const ChildAnswer answer = printLimited(printer, 20, 16384);
     ASSERT_TRUE(answer.finished);
-    EXPECT_EQ(answer.text.toStdString(), "The print file " + file.toStdString() + " could not be written: " + kTooLarge);
+    EXPECT_EQ(answer.text.toStdString(),
+              "The print file " + file.toStdString() + " could not be written: " + kTooLarge);
     QFile kept(file);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll().toStdString(), "earlier job");
