@@ -1,10 +1,10 @@
 #include "report/bspdf.h"
 
 #include "base/textcodec.h"
+#include "base/wholefile.h"
 #include "report/muldiv.h"
 
 #include <QPainter>
-#include <QSaveFile>
 
 #include <hpdf.h>
 #include <hpdf_objects.h>
@@ -297,13 +297,9 @@ void TBSPdf::Save()
     HPDF_ResetError(m_doc);
     bytes.truncate(qsizetype(size));
 
-    QSaveFile file(m_outputFile);
-    // The flush is checked on its own: commit() does not notice a write that failed there (a full disk)
-    // and would put a cut-off file in place of the old one.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        throw EBSPdfError(
-            QStringLiteral("The PDF file %1 could not be written: %2").arg(m_outputFile, file.errorString()));
-    }
+    QString reason;
+    if (!BSWriteFileWhole(m_outputFile, bytes, &reason))
+        throw EBSPdfError(QStringLiteral("The PDF file %1 could not be written: %2").arg(m_outputFile, reason));
     freeDocument();
 }
 
