@@ -6,6 +6,7 @@
 
 #include "cli/cli.h"
 #include "cli/clivalues.h"
+#include "settings/trvinifile.h"
 
 #include <QFile>
 #include <QProcess>
@@ -169,6 +170,27 @@ TEST_F(CliPrint, RangeAndHtmlPage)
         EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("[>]%1<").arg(n)))) << n;
     EXPECT_FALSE(page.contains(QStringLiteral("994<")));
     EXPECT_FALSE(page.contains(QStringLiteral("1001<")));
+}
+
+// The settings file is plain text anyone may edit: a font name there must not put a script into the page.
+TEST_F(CliPrint, StoredFontNameCannotOpenAScriptInTheHtmlPage)
+{
+    // A stored page setup, whose fonts the page takes.
+    ASSERT_TRUE(SettingsFile().WriteString(QStringLiteral("Printer"), QStringLiteral("DFIPSPointTableMargin"),
+                                           QStringLiteral("100;100;100;100;1;0;1;0;0;0")));
+    ASSERT_TRUE(SettingsFile().WriteString(QStringLiteral("Printer"), QStringLiteral("DFIPSPointTableFonts"),
+                                           QStringLiteral("Courier New,Arial</STYLE><script>alert(1)</script>,,-1,100")));
+    const QString html = path(QStringLiteral("table.htm"));
+    const CliRun result = run({QStringLiteral("--table"), QStringLiteral("3000"), QStringLiteral("--pool"), QStringLiteral("50m"),
+                               QStringLiteral("--gender"), QStringLiteral("men"), QStringLiteral("--from"), QStringLiteral("1000"),
+                               QStringLiteral("--to"), QStringLiteral("1000"), QStringLiteral("--html"), html});
+    ASSERT_EQ(result.status, CliOk) << result.err;
+    QFile file(html);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+    EXPECT_FALSE(page.contains(QStringLiteral("<script"), Qt::CaseInsensitive)) << page.left(1200);
+    EXPECT_EQ(page.count(QStringLiteral("</STYLE>"), Qt::CaseInsensitive), 1) << page.left(1200);
+    EXPECT_TRUE(page.contains(QStringLiteral("font-family: \"ArialSTYLEscriptalert1script\", helvetica;"))) << page.left(1200);
 }
 
 TEST_F(CliPrint, FileThatCannotBeWrittenExitsWithOneAndKeepsTheOldFile)
