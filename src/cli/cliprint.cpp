@@ -8,6 +8,7 @@
 #include "i18n/builtincatalogue.h"
 #include "i18n/language.h"
 #include "printout/pointtableprintout.h"
+#include "report/filechoice.h"
 #include "report/reportstatus.h"
 #include "report/systemprintjob.h"
 #include "report/trvprinter.h"
@@ -153,6 +154,14 @@ int RunPrintCommand(const QStringList &args, QIODevice &out, QIODevice &err)
     const QString problem = readRequest(options, request);
     if (!problem.isEmpty())
         return CliUsageFailure(err, problem);
+
+    // A file goes into an existing folder only: nothing is created for a mistyped path.
+    if (request.output != kPrinter) {
+        if (const QString folder = MissingOutputFolder(request.target); !folder.isEmpty()) {
+            WriteCliText(err, QStringLiteral("mirevo: cannot print to '%1': the folder '%2' does not exist\n").arg(request.target, folder));
+            return CliOutputFailed;
+        }
+    }
 
     // The page texts ("Page 1") come from the numbered catalogue, printed in the print language.
     Language().LoadFromStrings(BuiltInCatalogueLines());

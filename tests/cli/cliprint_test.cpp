@@ -9,6 +9,7 @@
 #include "settings/trvinifile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -216,4 +217,21 @@ TEST_F(CliPrint, FileThatCannotBeWrittenExitsWithOneAndKeepsTheOldFile)
                                  QStringLiteral("--gender"), QStringLiteral("men"), QStringLiteral("--html"),
                                  path(QStringLiteral("kept.pdf/page.htm"))});
     EXPECT_EQ(noFolder.status, 1);
+}
+
+// Both file outputs refuse a folder that does not exist, name it, and create nothing.
+TEST_F(CliPrint, MissingOutputFolderIsRefusedForEveryFileOutput)
+{
+    for (const char *output : {"--pdf", "--html"}) {
+        const QString folder = path(QStringLiteral("missing/deeper"));
+        const QString target = folder + QStringLiteral("/table.out");
+        const CliRun result = run({QStringLiteral("--table"), QStringLiteral("3000"), QStringLiteral("--pool"), QStringLiteral("50m"),
+                                   QStringLiteral("--gender"), QStringLiteral("men"), QStringLiteral("--from"), QStringLiteral("1000"),
+                                   QStringLiteral("--to"), QStringLiteral("1000"), QString::fromUtf8(output), target});
+        EXPECT_EQ(result.status, CliOutputFailed) << output;
+        EXPECT_EQ(result.err, QStringLiteral("mirevo: cannot print to '%1': the folder '%2' does not exist\n").arg(target, folder))
+            << output;
+        EXPECT_TRUE(result.out.isEmpty()) << output;
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("missing")))) << output;
+    }
 }

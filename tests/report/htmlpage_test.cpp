@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
@@ -286,7 +287,7 @@ TEST(HtmlPage, SavedAsUtf8WithCrLf)
     writeBytes(file, "<html><head><title>\xC3\xA9t\xC3\xA9</title></head><body>\n@BODY@\n</body></html>");
     THtmlFile html = pageWriter(-1, file);
     html.AddCell(0, QStringLiteral("Straße"), 0);
-    const QString page = dir.filePath(QStringLiteral("out/page.html"));
+    const QString page = dir.filePath(QStringLiteral("page.html"));
     html.SaveAs(page);
 
     const QByteArray bytes = readBytes(page);
@@ -313,6 +314,22 @@ TEST(HtmlPage, FailedSaveReportsTheFile)
         EXPECT_TRUE(e.message().contains(blocked)) << e.message();
     }
     EXPECT_TRUE(QDir(blocked + QStringLiteral("/inside")).exists());
+}
+
+// A mistyped folder is refused, not made.
+TEST(HtmlPage, SaveIntoAMissingFolderCreatesNothing)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("missing/deeper"));
+    THtmlFile html = pageWriter(-1);
+    html.AddCell(0, QStringLiteral("x"), 0);
+    try {
+        html.SaveAs(folder + QStringLiteral("/page.html"));
+        FAIL() << "no error";
+    } catch (const ETextFileError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("\"%1\"").arg(folder))) << e.message();
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
 }
 
 TEST(HtmlPage, FailedSaveKeepsTheFileThatWasThere)
