@@ -86,11 +86,6 @@ const char *const kBatchHelp =
     "\n"
     "Exit status: 0 every row calculated, 1 some row failed, 2 no valid header or unreadable file.\n";
 
-// The commands; a first argument that is none of them (nor help or the version) opens the window.
-const QStringList kCommands = {QStringLiteral("tables"), QStringLiteral("points"), QStringLiteral("time"),
-                               QStringLiteral("batch"), QStringLiteral("explain"), QStringLiteral("convert"),
-                               QStringLiteral("print")};
-
 int runTables(const QStringList &args, QIODevice &out, QIODevice &err)
 {
     if (const auto answer = CliAnswerBeforeRun(ReadCliOptions(args, {}), kTablesHelp, 0, out, err))
@@ -152,7 +147,11 @@ bool CliHasCommand(const QStringList &args)
     if (args.isEmpty())
         return false;
     const QString &first = args.first();
-    return kCommands.contains(first) || IsCliHelp(first) || first == QLatin1String("--version");
+    if (IsCliHelp(first) || first == QLatin1String("--version"))
+        return true;
+    // Options and switches belong to the window ("-CONFIG FILE", "/config FILE", Qt's "-platform NAME");
+    // any other word is a command, known or not, so a mistyped one is answered here.
+    return !first.startsWith(QLatin1Char('-')) && !first.startsWith(QLatin1Char('/'));
 }
 
 int RunCli(const QStringList &args, QIODevice &in, QIODevice &out, QIODevice &err)
@@ -185,5 +184,5 @@ int RunCli(const QStringList &args, QIODevice &in, QIODevice &out, QIODevice &er
         return RunPrintCommand(rest, out, err);
     if (command.startsWith(QLatin1Char('-')))
         return CliUsageFailure(err, QStringLiteral("unknown option '%1' (see \"mirevo --help\")").arg(command));
-    return CliUsageFailure(err, QStringLiteral("unknown command '%1' (see \"mirevo --help\")").arg(command));
+    return CliUsageFailure(err, QStringLiteral("unknown command '%1'; see mirevo --help").arg(command));
 }

@@ -17,9 +17,10 @@ inline constexpr int CliUsageError = 2; // bad command line, unknown value, unre
 // of the default folders registered (a warning line on err for each file skipped).
 void PrepareCli(QIODevice &err);
 
-// True when the first of the arguments (without the program name) names a command ("tables", "points",
-// "time", "batch", "explain", "convert", "print") or asks for help ("--help", "-h") or the version ("--version"): the command line answers.
-// Anything else (no arguments, "-CONFIG FILE", the window system's options) is for the window.
+// True when the command line answers the arguments (without the program name): the first one is a word
+// (a command, or a mistyped one that gets its message) or asks for help ("--help", "-h") or the version
+// ("--version"). No arguments, and a first one that is an option or a switch ("-CONFIG FILE",
+// "/config FILE", the window system's "-platform NAME"), are for the window.
 bool CliHasCommand(const QStringList &args);
 
 // Runs the command in args (without the program name). Results go to out, messages to err; in is read by

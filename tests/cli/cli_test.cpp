@@ -200,8 +200,9 @@ TEST_F(Cli, HelpForEveryCommand)
     EXPECT_TRUE(run({QStringLiteral("time"), QStringLiteral("--help")}).out.contains(QLatin1String("--points N")));
 }
 
-// The first argument decides: a command, help or the version go to the command line; anything else,
-// also the project configuration switch and Qt's own options, opens the window with all arguments.
+// The first argument decides: a word (a command, or a mistyped one), help or the version go to the
+// command line; an option or a switch (the project configuration switch, Qt's own options) opens the
+// window with all arguments, as no arguments do.
 TEST(CliRouting, ByTheFirstArgument)
 {
     struct Case {
@@ -217,7 +218,7 @@ TEST(CliRouting, ByTheFirstArgument)
         {{QStringLiteral("explain"), QStringLiteral("--json")}, true},
         {{QStringLiteral("convert"), QStringLiteral("--help")}, true},
         {{QStringLiteral("print"), QStringLiteral("--pdf"), QStringLiteral("table.pdf")}, true},
-        {{QStringLiteral("Print")}, false},
+        {{QStringLiteral("Print")}, true},
         {{QStringLiteral("--help")}, true},
         {{QStringLiteral("-h")}, true},
         {{QStringLiteral("--version")}, true},
@@ -226,11 +227,24 @@ TEST(CliRouting, ByTheFirstArgument)
         {{QStringLiteral("-platform"), QStringLiteral("offscreen")}, false},
         {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("tables")}, false},
         {{QStringLiteral("-CONFIG"), QStringLiteral("tables")}, false},
-        {{QStringLiteral("club.ini")}, false},
-        {{QStringLiteral("Tables")}, false},
+        {{QStringLiteral("club.ini")}, true},
+        {{QStringLiteral("Tables")}, true},
+        {{QStringLiteral("tabels")}, true},
+        {{QStringLiteral("--platform"), QStringLiteral("offscreen")}, false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(CliHasCommand(c.args), c.commandLine) << c.args.join(QLatin1Char(' ')).toStdString();
+}
+
+// A mistyped command gets one line that says so, never the window.
+TEST_F(Cli, UnknownCommandNamesItAndPointsToTheHelp)
+{
+    for (const char *word : {"tabels", "Print", "club.ini"}) {
+        const CliRun r = run({QString::fromUtf8(word), QStringLiteral("--table"), QStringLiteral("3000")});
+        EXPECT_EQ(r.status, CliUsageError) << word;
+        EXPECT_TRUE(r.out.isEmpty()) << word;
+        EXPECT_EQ(r.err, QStringLiteral("mirevo: unknown command '%1'; see mirevo --help\n").arg(QString::fromUtf8(word)));
+    }
 }
 
 TEST_F(Cli, VersionFromTheVersionValues)
