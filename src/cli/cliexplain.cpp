@@ -43,12 +43,15 @@ const char *const kConvertHelp =
     "\n"
     "Options:\n"
     "  --table ID          the table that converts (see \"mirevo tables\")\n"
+    "  --table-file PATH   use the table text in PATH instead of --table\n"
     "  --event EVENT       the event row 0..33 or its name, such as \"100m Freestyle\"\n"
     "  --gender GENDER     men (m), women (w) or mixed (x)\n"
     "  --time TIME         the swim time: 50.00, 1:02.37\n"
     "  --from-pool POOL    where the time was swum: 25m, 50m, 25y, 33m, 16m or 0..4\n"
     "  --to-pool POOL      the pool to convert to\n"
     "  --score-table ID    the table that scores the converted time\n"
+    "  --score-table-file PATH\n"
+    "                      use the table text in PATH instead of --score-table\n"
     "  --age AGE           1..99; 99, the default, means no age group\n"
     "  --json              write one JSON object\n"
     "  -h, --help          show this help\n";
@@ -137,12 +140,14 @@ int RunConvert(const QStringList &allArgs, QIODevice &out, QIODevice &err)
     bool json = false;
     const QStringList args = withoutJson(allArgs, &json);
     const TCliOptions options = ReadCliOptions(
-        args, {QStringLiteral("table"), QStringLiteral("event"), QStringLiteral("gender"), QStringLiteral("time"),
-               QStringLiteral("from-pool"), QStringLiteral("to-pool"), QStringLiteral("score-table"),
-               QStringLiteral("age")});
+        args, {QStringLiteral("table"), QStringLiteral("table-file"), QStringLiteral("event"), QStringLiteral("gender"),
+               QStringLiteral("time"), QStringLiteral("from-pool"), QStringLiteral("to-pool"), QStringLiteral("score-table"),
+               QStringLiteral("score-table-file"), QStringLiteral("age")});
     if (const auto answer = CliAnswerBeforeRun(options, kConvertHelp, 0, out, err))
         return *answer;
-    for (const char *name : {"table", "event", "gender", "time", "from-pool", "to-pool"})
+    if (!HasCliTable(options, QStringLiteral("table")))
+        return CliUsageFailure(err, QStringLiteral("missing --table (or --table-file)"));
+    for (const char *name : {"event", "gender", "time", "from-pool", "to-pool"})
         if (!options.values.contains(QLatin1String(name)))
             return CliUsageFailure(err, QStringLiteral("missing --%1").arg(QLatin1String(name)));
 
@@ -175,15 +180,16 @@ int RunConvert(const QStringList &allArgs, QIODevice &out, QIODevice &err)
             return CliUsageFailure(err, QStringLiteral("age '%1' is not a whole number from 1 to 99").arg(ageText));
         age = *read;
     }
-    const auto table = ReadCliTable(options.values.value(QStringLiteral("table")), err);
+    QString tableError;
+    const BSRef<IBSSwPoints> table = OpenCliTable(options, &tableError);
     if (!table)
-        return CliUsageError;
-    const bool scored = options.values.contains(QStringLiteral("score-table"));
-    std::optional<BSRef<IBSSwPoints>> scoreTable;
+        return CliUsageFailure(err, tableError);
+    const bool scored = HasCliTable(options, QStringLiteral("score-table"));
+    BSRef<IBSSwPoints> scoreTable;
     if (scored) {
-        scoreTable = ReadCliTable(options.values.value(QStringLiteral("score-table")), err);
+        scoreTable = OpenCliTable(options, &tableError, QStringLiteral("score-table"));
         if (!scoreTable)
-            return CliUsageError;
+            return CliUsageFailure(err, tableError);
     }
 
     const BSRef<IBSSwSwimStyle> style = EventStyle(*event);
@@ -192,16 +198,16 @@ int RunConvert(const QStringList &allArgs, QIODevice &out, QIODevice &err)
     const TBSSwCourse to = PoolCourse(*pools[1]);
     TBSSwTableStep step;
     if (scored)
-        step = ScoreEquivalentTime(**table, **scoreTable, *style, *gender, age, time, from, to);
+        step = ScoreEquivalentTime(*table, *scoreTable, *style, *gender, age, time, from, to);
     else
-        step.equivalent = EquivalentTime(**table, *style, *gender, age, time, from, to);
+        step.equivalent = EquivalentTime(*table, *style, *gender, age, time, from, to);
 
     const TBSSwEquivalentTime &equivalent = step.equivalent;
     const bool hasTime = equivalent.state == TBSSwEquivalentState::Converted
                          || equivalent.state == TBSSwEquivalentState::SameBaseTime;
     const auto tableName = [](const IBSSwPoints &t) { return (t.Name() + QLatin1Char(' ') + t.Version()).trimmed(); };
     TExplainFields fields;
-    fields << qMakePair(QStringLiteral("table"), QVariant(tableName(**table)));
+    fields << qMakePair(QStringLiteral("table"), QVariant(tableName(*table)));
     fields << qMakePair(QStringLiteral("event"), QVariant(EventDisplayName(*event)));
     fields << qMakePair(QStringLiteral("gender"), QVariant(GenderDisplayName(*gender)));
     fields << qMakePair(QStringLiteral("age"), QVariant(age));
@@ -214,7 +220,7 @@ int RunConvert(const QStringList &allArgs, QIODevice &out, QIODevice &err)
                         QVariant(hasTime ? BSSwTimeToStr(equivalent.time, false) : QString()));
     fields << qMakePair(QStringLiteral("equivalent_time_ms"), QVariant(hasTime ? equivalent.time : 0));
     if (scored) {
-        fields << qMakePair(QStringLiteral("score_table"), QVariant(tableName(**scoreTable)));
+        fields << qMakePair(QStringLiteral("score_table"), QVariant(tableName(*scoreTable)));
         fields << qMakePair(QStringLiteral("score_points"), QVariant(step.points));
     }
     writeFields(out, fields, json);

@@ -58,15 +58,20 @@ bool readValues(const TCliOptions &options, bool pointsMode, TCalcInput &input, 
     return true;
 }
 
-// The message for --table and --table-file given both or neither; empty when exactly one is given.
-QString tableChoiceProblem(const TCliOptions &options)
+QString fileOption(const QString &name)
 {
-    const bool hasTable = options.has(QStringLiteral("table"));
-    const bool hasTableFile = options.has(QStringLiteral("table-file"));
+    return name + QStringLiteral("-file");
+}
+
+// The message for --NAME and --NAME-file given both or neither; empty when exactly one is given.
+QString tableChoiceProblem(const TCliOptions &options, const QString &name = QStringLiteral("table"))
+{
+    const bool hasTable = options.has(name);
+    const bool hasTableFile = options.has(fileOption(name));
     if (hasTable && hasTableFile)
-        return QStringLiteral("give either --table or --table-file, not both");
+        return QStringLiteral("give either --%1 or --%2, not both").arg(name, fileOption(name));
     if (!hasTable && !hasTableFile)
-        return QStringLiteral("missing --table (or --table-file)");
+        return QStringLiteral("missing --%1 (or --%2)").arg(name, fileOption(name));
     return {};
 }
 
@@ -117,13 +122,17 @@ std::optional<TCliCalcRequest> ReadCliCalcRequest(const TCliOptions &options, bo
     return request;
 }
 
-BSRef<IBSSwPoints> OpenCliTable(const TCliOptions &options, QString *error)
+BSRef<IBSSwPoints> OpenCliTable(const TCliOptions &options, QString *error, const QString &name)
 {
-    *error = tableChoiceProblem(options);
+    *error = tableChoiceProblem(options, name);
     if (!error->isEmpty())
         return {};
-    return options.has(QStringLiteral("table")) ? openTable(options.value(QStringLiteral("table")), error)
-                                                : openTableFile(options.value(QStringLiteral("table-file")), error);
+    return options.has(name) ? openTable(options.value(name), error) : openTableFile(options.value(fileOption(name)), error);
+}
+
+bool HasCliTable(const TCliOptions &options, const QString &name)
+{
+    return options.has(name) || options.has(fileOption(name));
 }
 
 std::optional<BSRef<IBSSwPoints>> ReadCliTable(const QString &idText, QIODevice &err)

@@ -22,8 +22,11 @@ QStringList CliCalcOptionNames(const QString &valueName);
 std::optional<TCliCalcRequest> ReadCliCalcRequest(const TCliOptions &options, bool pointsMode, QIODevice &err);
 
 // The table of "--table ID" or "--table-file PATH" (exactly one of them); null with *error set when
-// neither or both are given, the ID is unknown or the file unusable.
-BSRef<IBSSwPoints> OpenCliTable(const TCliOptions &options, QString *error);
+// neither or both are given, the ID is unknown or the file unusable. name is the option that names the
+// table, "table" or another such as "score-table" (with "--score-table-file").
+BSRef<IBSSwPoints> OpenCliTable(const TCliOptions &options, QString *error, const QString &name = QStringLiteral("table"));
+// Whether the table option name or its file form is given.
+bool HasCliTable(const TCliOptions &options, const QString &name);
 
 // A new object of the registered table with that ID.
 std::optional<BSRef<IBSSwPoints>> ReadCliTable(const QString &idText, QIODevice &err);

@@ -475,6 +475,49 @@ TEST_F(CliExplain, ConvertThroughWorldAquaticsScoredUnderRudolph)
     EXPECT_TRUE(lines(run(yards)).contains(QStringLiteral("state: no_base_time")));
 }
 
+// Every command that takes a table by ID takes it from a table file as well: the shipped files give the
+// same results as their registered IDs.
+TEST_F(CliExplain, TableFilesInPlaceOfIds)
+{
+    const QString wa2026 = QStringLiteral(MIREVO_TABLES_DIR "/wa_2026.txt");
+    const QString rudolph2025 = QStringLiteral(MIREVO_TABLES_DIR "/rudolph_2025.txt");
+    const QStringList convert = args({"convert", "--event", "100m Freestyle", "--gender", "men", "--time", "1:02.00",
+                                      "--from-pool", "25m", "--to-pool", "50m", "--age", "12"});
+    const CliRun byIds = run(convert + args({"--table", "3026", "--score-table", "1125"}));
+    ASSERT_EQ(byIds.status, CliOk) << byIds.err.toStdString();
+    ASSERT_TRUE(lines(byIds).contains(QStringLiteral("score_points: 107")));
+    const QStringList files[] = {
+        convert + args({"--table-file"}) + QStringList{wa2026} + args({"--score-table", "1125"}),
+        convert + args({"--table", "3026", "--score-table-file"}) + QStringList{rudolph2025},
+        convert + args({"--table-file"}) + QStringList{wa2026} + args({"--score-table-file"}) + QStringList{rudolph2025},
+    };
+    for (const QStringList &c : files) {
+        const CliRun byFile = run(c);
+        EXPECT_EQ(byFile.status, CliOk) << byFile.err.toStdString();
+        EXPECT_EQ(byFile.out, byIds.out) << c.join(QLatin1Char(' ')).toStdString();
+    }
+    for (const char *command : {"points", "time", "explain", "convert", "print"})
+        EXPECT_TRUE(run(args({command, "--help"})).out.contains(QStringLiteral("--table-file PATH"))) << command;
+
+    const struct {
+        QStringList args;
+        const char *message;
+    } bad[] = {
+        {convert, "missing --table (or --table-file)"},
+        {convert + args({"--table", "3026", "--table-file"}) + QStringList{wa2026}, "give either --table or --table-file, not both"},
+        {convert + args({"--table-file", "/nonexistent/table.txt"}), "/nonexistent/table.txt"},
+        {convert + args({"--table", "3026", "--score-table", "1125", "--score-table-file"}) + QStringList{rudolph2025},
+         "give either --score-table or --score-table-file, not both"},
+    };
+    for (const auto &c : bad) {
+        const CliRun r = run(c.args);
+        EXPECT_EQ(r.status, CliUsageError) << c.message;
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("mirevo: "))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
+        EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1) << r.err.toStdString();
+    }
+}
+
 TEST_F(CliExplain, BadCommandLines)
 {
     const QStringList convert = args({"convert", "--table", "3026", "--event", "1", "--gender", "m", "--time",
