@@ -173,6 +173,46 @@ TEST_F(CliPrint, RangeAndHtmlPage)
     EXPECT_FALSE(page.contains(QStringLiteral("1001<")));
 }
 
+// The page says what it lists at its top, as the paper's head lines do: table, gender, course, age, and how
+// to read the "---" cells; then the column titles.
+TEST_F(CliPrint, HtmlPageStartsWithTheHeadLines)
+{
+    const struct {
+        const char *pool;
+        const char *gender;
+        const char *age;
+        const char *headLine;
+    } cases[] = {
+        {"25m", "w", "15", "Women, Short Course (25m), 15 years"},
+        {"50m", "m", "99", "Men, Long Course (50m)"},
+    };
+    for (const auto &c : cases) {
+        const QString html = path(QStringLiteral("table.htm"));
+        const CliRun result = run({QStringLiteral("--table"), QStringLiteral("3000"), QStringLiteral("--pool"), QString::fromUtf8(c.pool),
+                                   QStringLiteral("--gender"), QString::fromUtf8(c.gender), QStringLiteral("--age"),
+                                   QString::fromUtf8(c.age), QStringLiteral("--from"), QStringLiteral("999"), QStringLiteral("--to"),
+                                   QStringLiteral("1000"), QStringLiteral("--html"), html});
+        ASSERT_EQ(result.status, CliOk) << result.err;
+        QFile file(html);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(file.readAll());
+        const qsizetype body = page.indexOf(QStringLiteral("<body>"));
+        const qsizetype table = page.indexOf(QStringLiteral("FINA Point Scoring 2004"), body);
+        const qsizetype headLine = page.indexOf(QString::fromUtf8(c.headLine));
+        const qsizetype hint = page.indexOf(QStringLiteral("For times not printed in the table use the next slower time in the list."));
+        const qsizetype titles = page.indexOf(QStringLiteral(">50 Fr<"));
+        EXPECT_GT(body, 0);
+        EXPECT_GT(table, body) << c.headLine;
+        EXPECT_GT(headLine, table) << c.headLine;
+        EXPECT_GT(hint, table) << c.headLine;
+        EXPECT_GT(titles, headLine) << c.headLine;
+        EXPECT_GT(titles, hint) << c.headLine;
+        EXPECT_EQ(page.count(QString::fromUtf8(c.headLine)), 1) << c.headLine;
+        // No page, so no page number.
+        EXPECT_FALSE(page.contains(QStringLiteral("Page "))) << c.headLine;
+    }
+}
+
 // The settings file is plain text anyone may edit: a font name there must not put a script into the page.
 TEST_F(CliPrint, StoredFontNameCannotOpenAScriptInTheHtmlPage)
 {
