@@ -1,11 +1,11 @@
 #include "cli/cliprint.h"
 
+#include "calculator/interfacetexts.h"
 #include "cli/cli.h"
 #include "cli/clioptions.h"
 #include "cli/clirequest.h"
 #include "cli/clivalues.h"
 #include "domain/calculatorevents.h"
-#include "i18n/builtincatalogue.h"
 #include "i18n/language.h"
 #include "printout/pointtableprintout.h"
 #include "report/filechoice.h"
@@ -163,8 +163,9 @@ int RunPrintCommand(const QStringList &args, QIODevice &out, QIODevice &err)
         }
     }
 
-    // The page texts ("Page 1") come from the numbered catalogue, printed in the print language.
-    Language().LoadFromStrings(BuiltInCatalogueLines());
+    // The catalogue as the window loads it (the interface language's file over the English texts), so the
+    // page comes out in the print language the window would use.
+    LoadInterfaceCatalogue(Language());
     if (request.output == kPrinter) {
         const int index = Printer().Printers().indexOf(request.target);
         if (index < 0)

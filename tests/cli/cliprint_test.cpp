@@ -6,10 +6,13 @@
 
 #include "cli/cli.h"
 #include "cli/clivalues.h"
+#include "i18n/language.h"
+#include "i18n/languagecodes.h"
 #include "settings/trvinifile.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -45,6 +48,18 @@ class CliPrint : public SettingsFixture
 {
 protected:
     static void SetUpTestSuite() { LoadCliVocabulary(); }
+    // Each test makes the catalogue from its own settings, as a program start does.
+    void SetUp() override
+    {
+        SettingsFixture::SetUp();
+        FreeLanguage();
+    }
+    void TearDown() override
+    {
+        FreeLanguage();
+        ResetUserLanguageLocale();
+        SettingsFixture::TearDown();
+    }
 };
 
 } // namespace
@@ -210,6 +225,35 @@ TEST_F(CliPrint, HtmlPageStartsWithTheHeadLines)
         EXPECT_EQ(page.count(QString::fromUtf8(c.headLine)), 1) << c.headLine;
         // No page, so no page number.
         EXPECT_FALSE(page.contains(QStringLiteral("Page "))) << c.headLine;
+    }
+}
+
+// A German set-up prints German, as the window does: chosen in the settings, or by the user's language
+// without settings. The language file lies next to the program.
+TEST_F(CliPrint, PrintsInThePrintLanguageOfTheWindow)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MIREVO_LANGUAGE_DIR "/mirevo.xde"), path(QStringLiteral("mirevo.xde"))));
+    for (const bool fromSettings : {true, false}) {
+        FreeLanguage();
+        if (fromSettings) {
+            ASSERT_TRUE(SettingsFile().WriteInteger(QStringLiteral("Config"), QStringLiteral("lbxLanguage"), 1));
+            ASSERT_TRUE(SettingsFile().WriteInteger(QStringLiteral("Config"), QStringLiteral("lbxPrnLanguage"), 1));
+        } else {
+            ASSERT_TRUE(SettingsFile().EraseSection(QStringLiteral("Config")));
+            SetUserLanguageLocale(QLocale(QLocale::German, QLocale::Germany));
+        }
+        const QString pdf = path(QStringLiteral("de.pdf"));
+        const CliRun result = run({QStringLiteral("--table"), QStringLiteral("3000"), QStringLiteral("--pool"), QStringLiteral("50m"),
+                                   QStringLiteral("--gender"), QStringLiteral("men"), QStringLiteral("--age"), QStringLiteral("15"),
+                                   QStringLiteral("--from"), QStringLiteral("1000"), QStringLiteral("--to"), QStringLiteral("1000"),
+                                   QStringLiteral("--pdf"), pdf});
+        ASSERT_EQ(result.status, CliOk) << result.err;
+        const QString text = pdfText(pdf);
+        EXPECT_TRUE(text.contains(QStringLiteral("Männer, Langbahn (50m), 15 Jahre"))) << fromSettings << text;
+        EXPECT_TRUE(text.contains(QStringLiteral("Pkt."))) << fromSettings << text;
+        EXPECT_FALSE(text.contains(QStringLiteral("Long Course"))) << fromSettings << text;
+        // The command line itself stays English.
+        EXPECT_TRUE(result.err.isEmpty()) << result.err;
     }
 }
 
