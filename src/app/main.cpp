@@ -1,7 +1,6 @@
 #include "app/displaycheck.h"
 #include "app/guiprogram.h"
 #include "cli/cli.h"
-#include "cli/cliprint.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
