@@ -9,6 +9,14 @@
 
 #include <QStringList>
 
+#include <ostream>
+
+// Let GoogleTest print Qt texts in failure messages.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 // The event names of the English vocabulary, as the command line reads them.
 inline TEventNames EnglishEventNames()
 {
