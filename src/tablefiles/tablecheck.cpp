@@ -85,6 +85,12 @@ ScannedText scan(QStringView text)
     return scanned;
 }
 
+// "1 section", "3 sections".
+QString counted(qsizetype count, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
 bool isHeader(const QString &name)
 {
     return name.compare(QLatin1String("Header"), Qt::CaseInsensitive) == 0;
@@ -143,7 +149,8 @@ public:
         if (m_check->BaseTimeCount() == 0)
             problem(0, QStringLiteral("the table holds no base times: every time gets 0 points"));
         if (m_secondTimes > 0 && m_formula != bsfRudolph)
-            note(0, QStringLiteral("%1 lines have a second time, which only RUDOLPH tables use").arg(m_secondTimes));
+            note(0, QStringLiteral("%1 a second time, which only RUDOLPH tables use")
+                        .arg(m_secondTimes == 1 ? QStringLiteral("1 line has") : QStringLiteral("%1 lines have").arg(m_secondTimes)));
     }
 
 private:
@@ -356,12 +363,13 @@ QStringList TableCheckReport(const TTableCheck &check)
     lines << QStringLiteral("%1, ID %2, formula %3")
                  .arg(title.isEmpty() ? QStringLiteral("(no name)") : title,
                       check.id > 0 ? QString::number(check.id) : QStringLiteral("none"), check.formula);
-    lines << QStringLiteral("%1 sections, %2 base times").arg(check.sections.size()).arg(check.BaseTimeCount());
+    lines << counted(qsizetype(check.sections.size()), "section", "sections") + QStringLiteral(", ")
+                 + counted(check.BaseTimeCount(), "base time", "base times");
     for (const TTableCheckSection &section : check.sections) {
-        QString line = QStringLiteral("  [%1] (line %2): %3 events, %4 with a base time")
+        QString line = QStringLiteral("  [%1] (line %2): %3, %4 with a base time")
                            .arg(section.name)
                            .arg(section.line)
-                           .arg(section.eventLines)
+                           .arg(counted(section.eventLines, "event", "events"))
                            .arg(section.baseTimes);
         if (section.secondTimes > 0)
             line += QStringLiteral(", %1 with a second time").arg(section.secondTimes);
@@ -380,6 +388,6 @@ QStringList TableCheckReport(const TTableCheck &check)
             lines << QStringLiteral("  ") + text;
     }
     lines << (check.Usable() ? QStringLiteral("The table is usable.")
-                             : QStringLiteral("The table is not usable: %1 problems.").arg(check.problems.size()));
+                             : QStringLiteral("The table is not usable: %1.").arg(counted(check.problems.size(), "problem", "problems")));
     return lines;
 }
