@@ -2,6 +2,7 @@
 
 #include "base/initext.h"
 #include "points/basetimetable.h"
+#include "points/pointtableclass.h"
 #include "tablefiles/basetimescsv.h"
 #include "tablefiles/basetimewords.h"
 #include "tablefiles/eventkeys.h"
@@ -90,6 +91,13 @@ TBaseTimesOfTable BaseTimesOfTableText(const QString &text)
         result.list.push_back(std::move(group));
     }
     return result;
+}
+
+TBaseTimesOfTable BaseTimesOfTable(const TBSSwPointTableClass &cls)
+{
+    if (const auto *texts = dynamic_cast<const TBSSwBaseTimesPointTableClass *>(&cls))
+        return BaseTimesOfTableText(texts->TableText());
+    return {};
 }
 
 QString BaseTimesCsvText(const TBaseTimeList &list)

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class TBSSwPointTableClass;
+
 // Taking a table's base times away as the CSV list the importer reads (see basetimescsv.h): importing
 // the list again gives a table with the same sections, in the same order, and the same base times.
 
@@ -19,6 +21,10 @@ struct TBaseTimesOfTable {
 // The base times of a table text, read the way a point table reads them: the sections after the first,
 // each with its lines in order, the times of the first two words of each value.
 TBaseTimesOfTable BaseTimesOfTableText(const QString &text);
+
+// The base times of a registered table, read from its table text; an empty list for a table class that
+// has no table text.
+TBaseTimesOfTable BaseTimesOfTable(const TBSSwPointTableClass &cls);
 
 // The list as CSV: a header row "pool,gender,age_from,age_to,event,time" (and ",time2" when some event
 // has a second time), then one row per event. Line ends are LF.

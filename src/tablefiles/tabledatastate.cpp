@@ -41,6 +41,22 @@ QString TableOriginText(TTableOrigin origin)
     return QStringLiteral("file");
 }
 
+QString TableDataStateLine(const TTableDataState &state)
+{
+    // One line of four fields whatever characters a name or a file name holds.
+    const auto field = [](QString text) {
+        for (QChar &c : text)
+            if (c.category() == QChar::Other_Control)
+                c = QLatin1Char('?');
+        return text;
+    };
+    QString origin = TableOriginText(state.origin);
+    if (!state.path.isEmpty())
+        origin += QLatin1Char(' ') + state.path;
+    const QString count = state.baseTimes == 1 ? QStringLiteral("1 base time") : QStringLiteral("%1 base times").arg(state.baseTimes);
+    return QStringList{QString::number(state.id), field(state.name), field(origin), count}.join(QLatin1Char('\t'));
+}
+
 TTableLocations DefaultTableLocations(const QString &programFolder)
 {
     TTableLocations locations;

@@ -42,6 +42,10 @@ struct TTableDataState {
     bool HasBaseTimes() const { return baseTimes > 0; }
 };
 
+// One line of a table list that shows the data state: ID, name, origin (with the path of a file) and the
+// number of base times, separated by tabs: "3000\tFINA Point Scoring 2004\tbuilt-in\t134 base times".
+QString TableDataStateLine(const TTableDataState &state);
+
 // The data state of one table class; reads the table once.
 TTableDataState TableDataState(const TBSSwPointTableClass &cls, const TTableLocations &locations);
 // The data state of every table of the registry, in the order of its table list (sorted by name).

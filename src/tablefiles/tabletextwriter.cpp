@@ -1,5 +1,9 @@
 #include "tablefiles/tabletextwriter.h"
 
+#include "base/initext.h"
+#include "points/tablefolders.h"
+#include "points/tabletext.h"
+
 #include <QRegularExpression>
 
 #include <limits>
@@ -24,6 +28,20 @@ std::optional<TBSSwFormula> ReadFormulaKeyword(const QString &keyword)
         if (keyword.trimmed().compare(BSSwFormulaKeyword(TBSSwFormula(f)), Qt::CaseInsensitive) == 0)
             return TBSSwFormula(f);
     return std::nullopt;
+}
+
+TTableHeader ReadTableHeader(const QString &text)
+{
+    const TBSIniText ini = TBSIniText::parse(text);
+    const QString section = QStringLiteral("Header");
+    TTableHeader header;
+    header.id = ReadTableID(text);
+    header.name = ini.value(section, QStringLiteral("Name"));
+    header.version = ini.value(section, QStringLiteral("Version"));
+    header.shortName = ini.value(section, QStringLiteral("ShortNameVersion"));
+    header.formula = BSSwFormulaFromKeyword(ini.value(section, QStringLiteral("Formula"), QStringLiteral("CUBED")));
+    header.useMenForMixed = ReadTableBoolean(ini.value(section, QStringLiteral("UseMenForMixed")), false);
+    return header;
 }
 
 TTableProblems CheckTableHeader(const TTableHeader &header)

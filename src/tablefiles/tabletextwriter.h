@@ -22,6 +22,10 @@ struct TTableHeader {
 // The formula of a keyword ("CUBED", "rudolph"), without regard to case; nothing for any other text.
 std::optional<TBSSwFormula> ReadFormulaKeyword(const QString &keyword);
 
+// The header of a table text as the point tables read it (Name, Version, ShortNameVersion, Formula,
+// UseMenForMixed, ID): what an import needs to write the same table again.
+TTableHeader ReadTableHeader(const QString &text);
+
 // What keeps the header from being written: an ID outside 1 to 2147483647, a text with a line break.
 TTableProblems CheckTableHeader(const TTableHeader &header);
 

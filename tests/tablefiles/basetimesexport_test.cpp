@@ -1,6 +1,7 @@
 // Taking a table's base times away as a CSV list, and bringing them back as the same table.
 #include "tablefiles/basetimesexport.h"
 
+#include "points/controller.h"
 #include "points/pointtableclass.h"
 #include "points/tablefolders.h"
 #include "tablefiles/tableimport.h"
@@ -27,21 +28,6 @@ std::string joined(const QStringList &lines)
 BSRef<IBSSwPoints> tableOf(const QString &text)
 {
     return std::make_shared<TBSSwTextPointTableClass>(1, text, QStringLiteral("test"))->Create();
-}
-
-// The header of a table text, as an import needs it to make the same table again.
-TTableHeader headerOf(const QString &text)
-{
-    const TBSSwTableContents contents = ReadTableText(text);
-    const TBSSwTableNames names = ReadTableNames(text);
-    TTableHeader header;
-    header.id = 7200;
-    header.name = names.Name;
-    header.version = names.Version;
-    header.shortName = contents.ShortNameVersion;
-    header.formula = contents.Formula;
-    header.useMenForMixed = contents.UseMenForMixed;
-    return header;
 }
 
 // Every answer the two tables give for the events, pools, genders and ages asked.
@@ -123,7 +109,9 @@ TEST(BaseTimesExport, ExportThenImportGivesTheSameTable)
         const QString csv = BaseTimesCsvText(exported.list);
 
         TTableImportOptions options;
-        options.header = headerOf(table.text);
+        options.header = ReadTableHeader(table.text);
+        if (options.header.id == 0) // a built-in text carries no ID: the registry gives it
+            options.header.id = 7200;
         options.names = names;
         const TTableImport imported = PrepareTableImport(csv.toUtf8(), options);
         ASSERT_TRUE(imported.Usable()) << joined(ProblemTexts(imported.problems));
@@ -148,6 +136,32 @@ TEST(BaseTimesExport, TheBuiltInTablesGiveWhatBaseTimesTheyHold)
         for (const TTableProblem &note : exported.leftOut)
             EXPECT_TRUE(note.message.endsWith(QStringLiteral("is left out: it holds no base times"))) << note.message.toStdString();
     }
+}
+
+TEST(BaseTimesExport, ATableOfTheRegistryByItsClass)
+{
+    const TBSSwPointTableClassRef fina = Controller().FindClass(3000);
+    ASSERT_TRUE(fina);
+    EXPECT_EQ(BaseTimeCount(BaseTimesOfTable(*fina).list), 134);
+    // The empty table has no text and so no base times.
+    const TBSSwPointTableClass empty;
+    EXPECT_TRUE(BaseTimesOfTable(empty).list.empty());
+}
+
+TEST(BaseTimesExport, ReadsTheHeaderAnImportNeedsToWriteTheSameTable)
+{
+    const TTableHeader header = ReadTableHeader(QStringLiteral(
+        "[header]\nname=Club\nVERSION=2026\nShortNameVersion=Club @POOL\nFormula=rudolph\nUseMenForMixed=1\nID=7005\n"));
+    EXPECT_EQ(header.id, 7005);
+    EXPECT_EQ(header.name, QStringLiteral("Club"));
+    EXPECT_EQ(header.version, QStringLiteral("2026"));
+    EXPECT_EQ(header.shortName, QStringLiteral("Club @POOL"));
+    EXPECT_EQ(header.formula, bsfRudolph);
+    EXPECT_TRUE(header.useMenForMixed);
+    const TTableHeader bare = ReadTableHeader(QStringLiteral("[LC Men]\n50_FR=21.88\n"));
+    EXPECT_EQ(bare.id, 0);
+    EXPECT_EQ(bare.formula, bsfCubed);
+    EXPECT_FALSE(bare.useMenForMixed);
 }
 
 TEST(BaseTimesExport, WritesTheFileWholeOrNotAtAll)

@@ -106,6 +106,23 @@ TEST(TableDataState, AFolderReachedThroughALinkIsTheSameFolder)
     EXPECT_EQ(TableDataState(*cls, {dir.path(), QString()}).origin, TTableOrigin::OtherFile);
 }
 
+TEST(TableDataState, OneLineOfFourFields)
+{
+    TTableDataState state;
+    state.id = 3000;
+    state.name = QStringLiteral("FINA Point Scoring 2004");
+    state.baseTimes = 134;
+    EXPECT_EQ(TableDataStateLine(state), QStringLiteral("3000\tFINA Point Scoring 2004\tbuilt-in\t134 base times"));
+    state = {};
+    state.id = 7001;
+    state.name = QStringLiteral("Club\t2026");
+    state.origin = TTableOrigin::UserFile;
+    state.path = QStringLiteral("/home/a/.local/share/Mirevo/tables/odd\nname.txt");
+    state.baseTimes = 1;
+    EXPECT_EQ(TableDataStateLine(state),
+              QStringLiteral("7001\tClub?2026\tuser file /home/a/.local/share/Mirevo/tables/odd?name.txt\t1 base time"));
+}
+
 TEST(TableDataState, OriginTextsAndDefaultLocations)
 {
     EXPECT_EQ(TableOriginText(TTableOrigin::BuiltIn), QStringLiteral("built-in"));
