@@ -29,6 +29,12 @@ TBaseTimeAges AgesOf(int32_t from, int32_t to)
     return {range->MinAge(), range->MaxAge()};
 }
 
+bool HidesAgesOf(const TSectionScope &earlier, const TSectionScope &later)
+{
+    return (earlier.course == bsscAny || earlier.course == later.course)
+           && (earlier.gender == bssgAny || earlier.gender == later.gender) && earlier.ages.Overlaps(later.ages);
+}
+
 QString TBaseTimeGroup::SectionName() const
 {
     static const char *const genders[] = {"$", "Men", "Women", "Mixed"};

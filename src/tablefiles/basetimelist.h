@@ -37,6 +37,21 @@ struct TBaseTimeAges {
 // 72-99) or 999 is open, as in the table texts, and a lower end of 0 is open.
 TBaseTimeAges AgesOf(int32_t from, int32_t to);
 
+// What a section holds for: a pool (or every pool), a gender (or every gender) and ages.
+struct TSectionScope {
+    TBSSwCourse course = bsscAny;
+    TBSSwGender gender = bssgAny;
+    TBaseTimeAges ages;
+};
+
+// A table answers from the first section, in file order, that holds for the pool, gender and age asked.
+// True when a section of scope `earlier` that comes first holds for the pool and gender of a later one of
+// scope `later` (the same, or every pool or gender) and for some of its ages, so that the later one is
+// never used for those ages. A narrower section before a wider one is not such a case: the wider one
+// answers for the rest. Nor are sections that each hold for a part of the other (every pool for men,
+// then the 25 m pool for everybody): which one the user meant for the shared part cannot be told.
+bool HidesAgesOf(const TSectionScope &earlier, const TSectionScope &later);
+
 // One section of a table.
 struct TBaseTimeGroup {
     TBSSwCourse course = bsscAny;
@@ -45,6 +60,7 @@ struct TBaseTimeGroup {
     int line = 0; // the first line read for the group; 0 when not read from a file
     std::vector<TBaseTimeEntry> entries;
 
+    TSectionScope Scope() const { return {course, gender, ages}; }
     // The name of its section in a table text: "LC Men", "XX WOMEN 30-34", "SC $", "XX Mixed 0-9".
     QString SectionName() const;
     // What a user calls it in messages: "50m men 20-24", "any pool women", "25m any gender".

@@ -203,17 +203,27 @@ void addRow(const Row &row, TBaseTimeList *list, TTableProblems *problems)
 }
 
 // Two sections of one pool and gender whose ages overlap: the table would use only the first of them for
-// the ages they share.
+// the ages they share. A section for every pool or every gender that comes first hides the ages of a
+// later one the same way.
 void checkOverlaps(const TBaseTimeList &list, TTableProblems *problems)
 {
     for (size_t later = 1; later < list.size(); ++later) {
         for (size_t earlier = 0; earlier < later; ++earlier) {
             const TBaseTimeGroup &a = list[earlier];
             const TBaseTimeGroup &b = list[later];
-            if (a.course == b.course && a.gender == b.gender && a.ages.Overlaps(b.ages))
-                problems->append({b.line, QStringLiteral("the ages of %1 overlap those of %2 (line %3)")
-                                              .arg(b.Description(), a.Description())
-                                              .arg(a.line)});
+            if (a.course == b.course && a.gender == b.gender) {
+                if (a.ages.Overlaps(b.ages))
+                    problems->append({b.line, QStringLiteral("the ages of %1 overlap those of %2 (line %3)")
+                                                  .arg(b.Description(), a.Description())
+                                                  .arg(a.line)});
+            } else if (HidesAgesOf(a.Scope(), b.Scope())) {
+                problems->append({b.line, QStringLiteral("%1 (line %2) comes first and holds for ages of %3, so the "
+                                                         "table would not use these rows for them: give the rows of "
+                                                         "%3 first")
+                                              .arg(a.Description())
+                                              .arg(a.line)
+                                              .arg(b.Description())});
+            }
         }
     }
 }

@@ -307,12 +307,22 @@ private:
             for (size_t earlier = 0; earlier < later; ++earlier) {
                 const TTableCheckSection &a = sections[earlier];
                 const TTableCheckSection &b = sections[later];
-                if (a.course == b.course && a.gender == b.gender && a.ages.Overlaps(b.ages)
-                    && a.name.compare(b.name, Qt::CaseInsensitive) != 0)
-                    problem(b.line, QStringLiteral("the ages of [%1] overlap those of [%2] (line %3): the first of "
-                                                   "them is used for the ages both hold")
-                                        .arg(b.name, a.name)
-                                        .arg(a.line));
+                // The same name again is a problem of its own.
+                if (a.name.compare(b.name, Qt::CaseInsensitive) == 0)
+                    continue;
+                if (a.course == b.course && a.gender == b.gender) {
+                    if (a.ages.Overlaps(b.ages))
+                        problem(b.line, QStringLiteral("the ages of [%1] overlap those of [%2] (line %3): the first of "
+                                                       "them is used for the ages both hold")
+                                            .arg(b.name, a.name)
+                                            .arg(a.line));
+                } else if (HidesAgesOf({a.course, a.gender, a.ages}, {b.course, b.gender, b.ages})) {
+                    problem(b.line, QStringLiteral("[%1] (line %2) comes first and holds for ages of [%3]: the table "
+                                                   "does not use [%3] for them")
+                                        .arg(a.name)
+                                        .arg(a.line)
+                                        .arg(b.name));
+                }
             }
         }
     }

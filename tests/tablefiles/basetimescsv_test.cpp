@@ -208,6 +208,23 @@ TEST(BaseTimesCsv, RowsOfOnePoolGenderAndAgeRangeFormOneSectionInOrderOfTheirFir
                            QStringLiteral("XX Women 10-10: 50_FR 40.00")}));
 }
 
+TEST(BaseTimesCsv, RowsForEveryPoolOrGenderComeAfterTheRowsTheyWouldHide)
+{
+    // Given after the rows for one pool or gender, rows for every pool or gender answer for the others.
+    const TBaseTimesCsv fallback = read("pool,gender,event,time\n50m,men,100_FR,48.30\nany,men,100_FR,50.00\n"
+                                        "25m,women,100_FR,55.00\n25m,any,100_FR,49.00\n");
+    EXPECT_TRUE(fallback.Usable()) << joined(ProblemTexts(fallback.problems));
+    // Given before them, they would hide them.
+    const TBaseTimesCsv hiding = read("pool,gender,age_from,age_to,event,time\nany,men,,,100_FR,50.00\n"
+                                      "50m,men,,,100_FR,48.30\n25m,any,20,29,100_FR,49.00\n25m,women,25,34,100_FR,55.00\n");
+    EXPECT_EQ(ProblemTexts(hiding.problems),
+              (QStringList{QStringLiteral("line 3: any pool men (line 2) comes first and holds for ages of 50m men, so the "
+                                          "table would not use these rows for them: give the rows of 50m men first"),
+                           QStringLiteral("line 5: 25m any gender 20-29 (line 4) comes first and holds for ages of 25m women "
+                                          "25-34, so the table would not use these rows for them: give the rows of 25m "
+                                          "women 25-34 first")}));
+}
+
 TEST(BaseTimesCsv, TimesAsWritten)
 {
     struct Case {

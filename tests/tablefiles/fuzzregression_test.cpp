@@ -23,7 +23,7 @@ TEST(BaseTimesCsvFuzzRegressions, TheDialectListIsUsable)
     const TBaseTimesCsv csv = ReadBaseTimesCsvBytes(file.readAll(), EnglishEventNames());
     EXPECT_TRUE(csv.Usable()) << ProblemTexts(csv.problems).join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(DescribeList(csv.list),
-              (QStringList{QStringLiteral("LC Men 20-24: 100_FR 48.30/1:00.00"), QStringLiteral("XX $ 72-99: 4_100_IM 4:01.96"),
-                           QStringLiteral("SC33 Mixed 72-999: ID_7 1h02:03.45"), QStringLiteral("SC16 Women 0-5: 1650_FR 99h59:59.99"),
-                           QStringLiteral("SCY Women 998-99: 25_BU 0.01/0.02")}));
+              (QStringList{QStringLiteral("LC Men 20-24: 100_FR 48.30/1:00.00"), QStringLiteral("SC33 Mixed 72-999: ID_7 1h02:03.45"),
+                           QStringLiteral("SC16 Women 0-5: 1650_FR 99h59:59.99"), QStringLiteral("SCY Women 998-99: 25_BU 0.01/0.02"),
+                           QStringLiteral("XX $ 72-99: 4_100_IM 4:01.96")}));
 }

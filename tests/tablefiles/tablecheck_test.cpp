@@ -120,6 +120,9 @@ TEST(TableCheck, FindsWhatTheTablesWouldPassOverOrReadOtherwise)
                                  "section holds for mixed only"),
                   QStringLiteral("line 20: [LC Men] appears again (first on line 7): the point tables read the first one's "
                                  "lines for it"),
+                  // [LCM Men] holds for every pool, so it takes every age of the later [LC Men].
+                  QStringLiteral("line 20: [LCM Men] (line 16) comes first and holds for ages of [LC Men]: the table does "
+                                 "not use [LC Men] for them"),
                   QStringLiteral("line 24: the ages of [XX Women 24-29] overlap those of [XX Women 20-24] (line 22): the first "
                                  "of them is used for the ages both hold"),
                   // Ages that do not read hold every age.
@@ -154,6 +157,32 @@ TEST(TableCheck, DuplicateSectionsAreNotCountedAsOverlapsTwice)
     EXPECT_EQ(ProblemTexts(check.problems),
               QStringList{QStringLiteral("line 4: [sc MEN] appears again (first on line 2): the point tables read the first "
                                          "one's lines for it")});
+}
+
+TEST(TableCheck, ASectionForEveryPoolOrGenderHidesTheAgesOfALaterOne)
+{
+    struct Case {
+        const char *sections;
+        QStringList problems;
+    };
+    const Case cases[] = {
+        // A narrower section first and a wider one after it, which answers for the rest: no problem.
+        {"[LC Men 20-24]\n50_FR=22.00\n[XX Men]\n50_FR=23.00\n[SC Women]\n50_FR=24.00\n[SC $]\n50_FR=25.00\n", {}},
+        // Sections that share nothing.
+        {"[XX Men 20-24]\n50_FR=23.00\n[LC Men 25-29]\n50_FR=22.00\n[LC Women]\n50_FR=25.00\n", {}},
+        // Each holds for a part of the other: which one was meant for the men of the 25 m pool cannot be told.
+        {"[XX Men]\n50_FR=23.00\n[SC $]\n50_FR=22.00\n", {}},
+        {"[XX Men]\n50_FR=23.00\n[LC Men 20-24]\n50_FR=22.00\n",
+         {QStringLiteral("line 6: [XX Men] (line 4) comes first and holds for ages of [LC Men 20-24]: the table does not "
+                         "use [LC Men 20-24] for them")}},
+        {"[SC $ 0-29]\n50_FR=23.00\n[SC Women 25-34]\n50_FR=22.00\n",
+         {QStringLiteral("line 6: [SC $ 0-29] (line 4) comes first and holds for ages of [SC Women 25-34]: the table does "
+                         "not use [SC Women 25-34] for them")}},
+    };
+    for (const Case &c : cases) {
+        const TTableCheck check = CheckTableText(QStringLiteral("[Header]\nID=1\n\n") + QLatin1String(c.sections));
+        EXPECT_EQ(ProblemTexts(check.problems), c.problems) << c.sections;
+    }
 }
 
 TEST(TableCheck, HeaderProblemsAndNotes)

@@ -153,6 +153,9 @@ TEST_F(TableImport, NothingIsWrittenWhileAnythingIsWrong)
          QStringLiteral("line 3: the ages of 50m men 24-29 overlap those of 50m men 20-24 (line 2)")},
         {head + "50m,men,,,200_FR,2:05.00,\n",
          QStringLiteral("line 3: the ages of 50m men overlap those of 50m men 20-24 (line 2)")},
+        {"pool,gender,age_from,age_to,event,time\nany,men,,,100_FR,58.30\n50m,men,20,24,100_FR,57.00\n",
+         QStringLiteral("line 3: any pool men (line 2) comes first and holds for ages of 50m men 20-24, so the table "
+                        "would not use these rows for them: give the rows of 50m men 20-24 first")},
         {head + "50m,men,20,24,200_FR,2:05.00,2:05.00\n",
          QStringLiteral("line 3: time2 2:05.00 is not slower than time 2:05.00")},
         {"pool,gender,event\n", QStringLiteral("line 1: the header row has no column \"time\"")},
