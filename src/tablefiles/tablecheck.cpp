@@ -6,6 +6,7 @@
 #include "points/tabletext.h"
 #include "tablefiles/basetimewords.h"
 #include "tablefiles/eventkeys.h"
+#include "tablefiles/tabletextlines_p.h"
 #include "tablefiles/tabletextwriter.h"
 
 #include <QFile>
@@ -16,74 +17,6 @@
 #include <limits>
 
 namespace {
-
-// The lines of a table text as the table reader sees them, with their line numbers.
-struct ScannedEntry {
-    int line = 0;
-    QString key;
-    QString value;
-};
-
-struct ScannedSection {
-    int line = 0;
-    QString name;
-    std::vector<ScannedEntry> entries;
-    std::vector<int> unreadLines; // lines that are neither entries nor comments
-};
-
-struct ScannedText {
-    std::vector<int> linesBeforeSections; // lines with text before the first section
-    std::vector<ScannedSection> sections;
-};
-
-// "[name]", or "[name]" followed by a comment after ";", as the table reader takes a section header.
-bool headerName(QStringView line, QString *name)
-{
-    if (line.size() < 2 || !line.startsWith(QLatin1Char('[')))
-        return false;
-    if (line.endsWith(QLatin1Char(']'))) {
-        *name = line.sliced(1, line.size() - 2).trimmed().toString();
-        return true;
-    }
-    for (qsizetype close = line.indexOf(QLatin1Char(']')); close > 0; close = line.indexOf(QLatin1Char(']'), close + 1)) {
-        if (line.sliced(close + 1).trimmed().startsWith(QLatin1Char(';'))) {
-            *name = line.sliced(1, close - 1).trimmed().toString();
-            return true;
-        }
-    }
-    return false;
-}
-
-ScannedText scan(QStringView text)
-{
-    ScannedText scanned;
-    int lineNumber = 0;
-    for (qsizetype position = 0; position < text.size();) {
-        qsizetype end = position;
-        while (end < text.size() && text[end] != QLatin1Char('\n') && text[end] != QLatin1Char('\r'))
-            ++end;
-        const QStringView line = text.sliced(position, end - position).trimmed();
-        position = end + ((end + 1 < text.size() && text[end] == QLatin1Char('\r') && text[end + 1] == QLatin1Char('\n')) ? 2 : 1);
-        ++lineNumber;
-        if (QString name; headerName(line, &name)) {
-            scanned.sections.push_back({lineNumber, name, {}, {}});
-            continue;
-        }
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
-            continue;
-        if (scanned.sections.empty()) {
-            scanned.linesBeforeSections.push_back(lineNumber);
-            continue;
-        }
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        const QStringView key = eq > 0 ? line.first(eq).trimmed() : QStringView();
-        if (key.isEmpty())
-            scanned.sections.back().unreadLines.push_back(lineNumber);
-        else
-            scanned.sections.back().entries.push_back({lineNumber, key.toString(), line.sliced(eq + 1).trimmed().toString()});
-    }
-    return scanned;
-}
 
 // "1 section", "3 sections".
 QString counted(qsizetype count, const char *one, const char *many)
@@ -98,11 +31,11 @@ bool isHeader(const QString &name)
 
 // Each key of the section once, with the line and value that count (the last), in order of first
 // appearance; a key given again with another value is a problem.
-std::vector<ScannedEntry> lastEntries(const ScannedSection &section, TTableProblems *problems)
+std::vector<TScannedEntry> lastEntries(const TScannedSection &section, TTableProblems *problems)
 {
-    std::vector<ScannedEntry> entries;
+    std::vector<TScannedEntry> entries;
     QHash<QString, size_t> positions;
-    for (const ScannedEntry &entry : section.entries) {
+    for (const TScannedEntry &entry : section.entries) {
         const QString folded = entry.key.toCaseFolded();
         const auto found = positions.constFind(folded);
         if (found == positions.constEnd()) {
@@ -110,7 +43,7 @@ std::vector<ScannedEntry> lastEntries(const ScannedSection &section, TTableProbl
             entries.push_back(entry);
             continue;
         }
-        ScannedEntry &earlier = entries[*found];
+        TScannedEntry &earlier = entries[*found];
         if (earlier.value != entry.value)
             problems->append({entry.line, QStringLiteral("%1 appears again in [%2] with another value (first on line %3): "
                                                          "the last one counts")
@@ -129,7 +62,7 @@ public:
 
     void run(const QString &text)
     {
-        const ScannedText scanned = scan(text);
+        const TScannedTableText scanned = ScanTableText(text);
         for (const int line : scanned.linesBeforeSections)
             problem(line, QStringLiteral("the line comes before the first section and is not read"));
         if (scanned.sections.empty()) {
@@ -138,7 +71,7 @@ public:
         }
         readHeader(scanned);
         checkSectionNames(scanned);
-        const ScannedSection &first = scanned.sections.front();
+        const TScannedSection &first = scanned.sections.front();
         if (!isHeader(first.name))
             problem(first.line, QStringLiteral("[%1] comes first, where [Header] belongs: its lines give no base times")
                                     .arg(first.name));
@@ -157,10 +90,10 @@ private:
     void problem(int line, const QString &message) { m_check->problems.append({line, message}); }
     void note(int line, const QString &message) { m_check->notes.append({line, message}); }
 
-    void readHeader(const ScannedText &scanned)
+    void readHeader(const TScannedTableText &scanned)
     {
         const auto header = std::find_if(scanned.sections.begin(), scanned.sections.end(),
-                                          [](const ScannedSection &s) { return isHeader(s.name); });
+                                          [](const TScannedSection &s) { return isHeader(s.name); });
         m_check->formula = BSSwFormulaKeyword(bsfCubed);
         if (header == scanned.sections.end()) {
             note(0, QStringLiteral("there is no [Header]: the table has no name and computes with CUBED"));
@@ -168,7 +101,7 @@ private:
             return;
         }
         bool hasId = false;
-        for (const ScannedEntry &entry : lastEntries(*header, &m_check->problems)) {
+        for (const TScannedEntry &entry : lastEntries(*header, &m_check->problems)) {
             const QString key = entry.key.toLower();
             if (key == QLatin1String("name")) {
                 m_check->name = entry.value;
@@ -200,10 +133,10 @@ private:
             note(header->line, QStringLiteral("the header has no ID: the table folders pass over a file without one"));
     }
 
-    void checkSectionNames(const ScannedText &scanned)
+    void checkSectionNames(const TScannedTableText &scanned)
     {
         QHash<QString, int> firstLines;
-        for (const ScannedSection &section : scanned.sections) {
+        for (const TScannedSection &section : scanned.sections) {
             const QString folded = section.name.toCaseFolded();
             if (const auto found = firstLines.constFind(folded); found != firstLines.constEnd())
                 problem(section.line, QStringLiteral("[%1] appears again (first on line %2): the point tables read "
@@ -216,7 +149,7 @@ private:
     }
 
     // The words of a section name as the tables read them, each checked against what it is meant to say.
-    void checkNameWords(const ScannedSection &section)
+    void checkNameWords(const TScannedSection &section)
     {
         const QStringList words = section.name.split(QLatin1Char(' '));
         const QString &pool = words.at(0);
@@ -244,7 +177,7 @@ private:
             problem(section.line, QStringLiteral("[%1] has words after its ages that are not read").arg(section.name));
     }
 
-    void readSection(const ScannedSection &scanned)
+    void readSection(const TScannedSection &scanned)
     {
         for (const int line : scanned.unreadLines)
             problem(line, QStringLiteral("the line is not read: it is no key=value line and no comment"));
@@ -258,12 +191,12 @@ private:
         section.ages = {reader.AgeRange()->MinAge(), reader.AgeRange()->MaxAge()};
         if (section.ages.minAge != BSSwAgeOpen && section.ages.maxAge != BSSwAgeOpen && section.ages.minAge > section.ages.maxAge)
             problem(section.line, QStringLiteral("the ages of [%1] hold no age").arg(scanned.name));
-        for (const ScannedEntry &entry : lastEntries(scanned, &m_check->problems))
+        for (const TScannedEntry &entry : lastEntries(scanned, &m_check->problems))
             readEntry(entry, &section);
         m_check->sections.push_back(std::move(section));
     }
 
-    void readEntry(const ScannedEntry &entry, TTableCheckSection *section)
+    void readEntry(const TScannedEntry &entry, TTableCheckSection *section)
     {
         if (!ReadEventKey(entry.key)) {
             problem(entry.line, QStringLiteral("%1 is not an event key").arg(entry.key));

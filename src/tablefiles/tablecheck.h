@@ -31,10 +31,13 @@ struct TTableCheck {
     QString formula; // the keyword the table computes with
     std::vector<TTableCheckSection> sections;
     // What makes the table unusable: no base time at all, a key that is no event key, a value that is no
-    // time, a section name the tables read otherwise than written, two sections of one pool and gender
-    // whose ages overlap, a section or key given twice, a line that is not read, an ID that does not read.
+    // time or reads as another one, a section name the tables read otherwise than written, two sections
+    // of one pool and gender whose ages overlap (or a section for every pool or gender that hides the
+    // ages of a later one), a section or key given twice, a line that is not read, an ID that does not
+    // read, a second time not slower than the first in a RUDOLPH table.
     TTableProblems problems;
-    // What a user should know: lines without a value, no ID, an unknown formula, a header key not read.
+    // What a user should know besides: no ID, an unknown formula, a header key that is not read, second
+    // times in a table whose formula does not use them. Lines without a value are listed per section.
     TTableProblems notes;
 
     bool Usable() const { return problems.isEmpty(); }
