@@ -128,5 +128,5 @@ QString BaseTimesCsvText(const TBaseTimeList &list)
 
 bool WriteBaseTimesCsvFile(const TBaseTimeList &list, const QString &csvPath, QString *error)
 {
-    return WriteWholeFile(csvPath, BaseTimesCsvText(list).toUtf8(), error);
+    return WriteTableFileWhole(csvPath, BaseTimesCsvText(list).toUtf8(), error);
 }

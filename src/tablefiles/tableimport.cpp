@@ -54,7 +54,7 @@ void WriteTableImport(TTableImport &import)
     if (!import.Usable())
         return;
     QString error;
-    if (WriteWholeFile(import.outputPath, import.tableText.toUtf8(), &error))
+    if (WriteTableFileWhole(import.outputPath, import.tableText.toUtf8(), &error))
         import.written = true;
     else
         import.problems.append({0, error});

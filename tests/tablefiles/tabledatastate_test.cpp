@@ -1,10 +1,7 @@
 // Where each table comes from and how many base times it holds.
 #include "tablefiles/tabledatastate.h"
 
-#include "points/cantables.h"
 #include "points/controller.h"
-#include "points/finatables.h"
-#include "points/gertables.h"
 #include "points/tablefolders.h"
 
 #include "tablefilesfixture.h"
@@ -43,9 +40,7 @@ TEST(TableDataState, OriginAndBaseTimesOfEveryTable)
     ASSERT_NO_FATAL_FAILURE(WriteTestFile(other, tableFile("7403", "Charlie", "[LC Men]\n50_FR=21.00\n")));
 
     TBSSwPointTableController controller;
-    RegisterFinaPointTables(controller);
-    RegisterCanPointTables(controller);
-    RegisterGerPointTables(controller);
+    RegisterBuiltInPointTables(controller);
     ASSERT_EQ(RegisterTableFolders(controller, {locations.shippedFolder, locations.userFolder}, [](const QString &) {}), 2);
     QString error;
     const TBSSwPointTableClassRef otherClass = LoadTableFile(other, &error);
