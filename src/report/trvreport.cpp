@@ -159,6 +159,17 @@ void TTrvReport::drawFootLines()
     SetFontPercent(m_reportFontPercent);
 }
 
+// A drawing with no sheet open (a printout that writes before its first NewPage, or after a finished
+// sheet) opens one, so every paged target keeps the text on the page it starts.
+void TTrvReport::ensureSheet()
+{
+    if (m_pageOpen || m_target == otHtml || !m_status)
+        return;
+    m_pageOpen = true;
+    openSheet();
+    applyFont();
+}
+
 bool TTrvReport::endPage(bool force)
 {
     if (!m_pageOpen)
@@ -277,6 +288,7 @@ QPoint TTrvReport::devicePoint(int x, int y) const
 
 void TTrvReport::TextAt(int x, int y, TTextStyle style, const QString &text)
 {
+    ensureSheet();
     m_posX = x;
     m_posY = y;
     const QPoint at = devicePoint(x, y);
@@ -296,6 +308,7 @@ void TTrvReport::TextLines(int x, int y, TTextStyle style, const QStringList &li
 
 void TTrvReport::Line(int x1, int y1, int w, int y2, int x2)
 {
+    ensureSheet();
     if (!m_canvas && !m_pdf)
         return;
     const QPoint from = devicePoint(x1, y1);

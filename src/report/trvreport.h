@@ -146,6 +146,7 @@ private:
     void startPage();
     bool endPage(bool force);
     void openSheet();
+    void ensureSheet();
     void drawPageImages();
     void drawFootLines();
     void applyFont();
