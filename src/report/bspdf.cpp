@@ -3,6 +3,7 @@
 #include "base/textcodec.h"
 #include "report/muldiv.h"
 
+#include <QCryptographicHash>
 #include <QPainter>
 #include <QSaveFile>
 
@@ -143,6 +144,7 @@ void TBSPdf::addPage()
     HPDF_Page_SetHeight(m_page, clampPageSize(m_pageHeight));
     check("SetPageSize");
     ++m_pageCount;
+    m_pageImages.clear();
     applyFont();
 }
 
@@ -241,9 +243,19 @@ void TBSPdf::DrawImage(const QRect &rect, const QImage &picture)
         throw EBSPdfError(QStringLiteral("The PDF writer has no page to draw on."));
     if (picture.isNull())
         throw EBSPdfError(QStringLiteral("The PDF writer was given an empty picture."));
-    const QByteArray name = QStringLiteral("BSImage%1").arg(m_imageCount).toLatin1();
-    ++m_imageCount;
+    QByteArray name;
+    HPDF_Image image = storedImage(picture, name);
+    listOnPage(image, name);
+    const HPDF_REAL height = HPDF_Page_GetHeight(m_page);
+    const int bottom = rect.top() + rect.height();
+    HPDF_Page_DrawImage(m_page, image, HPDF_REAL(rect.left()), height - HPDF_REAL(bottom), HPDF_REAL(rect.width()),
+                        HPDF_REAL(rect.height()));
+    check("DrawImage");
+}
 
+// The document's image object for the picture: made on its first drawing, found again by its pixels.
+HPDF_Image TBSPdf::storedImage(const QImage &picture, QByteArray &name)
+{
     // A bitmap has no transparency: transparent pixels come out white.
     QImage rgb(picture.size(), QImage::Format_RGB888);
     rgb.fill(Qt::white);
@@ -257,10 +269,30 @@ void TBSPdf::DrawImage(const QRect &rect, const QImage &picture)
         const uchar *line = rgb.constScanLine(row);
         pixels.insert(pixels.end(), line, line + size_t(rgb.width()) * 3);
     }
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    const qint32 size[] = {rgb.width(), rgb.height()};
+    digest.addData(QByteArrayView(reinterpret_cast<const char *>(size), sizeof size));
+    digest.addData(QByteArrayView(reinterpret_cast<const char *>(pixels.data()), qsizetype(pixels.size())));
+    const QByteArray key = digest.result();
+    if (const auto found = m_images.constFind(key); found != m_images.constEnd()) {
+        name = found->name;
+        return found->image;
+    }
+
+    name = QStringLiteral("BSImage%1").arg(m_imageCount).toLatin1();
     HPDF_Image image = HPDF_LoadRawImageFromMem(m_doc, pixels.data(), HPDF_UINT(rgb.width()), HPDF_UINT(rgb.height()),
                                                 HPDF_CS_DEVICE_RGB, 8);
     check("LoadRawImageFromMem");
+    ++m_imageCount;
+    m_images.insert(key, {image, name});
+    return image;
+}
 
+// Lists the image in the current page's resources under its own name.
+void TBSPdf::listOnPage(HPDF_Image image, const QByteArray &name)
+{
+    if (m_pageImages.contains(name))
+        return;
     // libharu names a page's images itself ("X1", ...) unless the image is already listed in the page's
     // resources; listing it first under our name makes the drawing use that name.
     auto attr = static_cast<HPDF_PageAttr>(m_page->attr);
@@ -273,12 +305,7 @@ void TBSPdf::DrawImage(const QRect &rect, const QImage &picture)
     }
     HPDF_Dict_Add(attr->xobjects, name.constData(), image);
     check("AddImage");
-
-    const HPDF_REAL height = HPDF_Page_GetHeight(m_page);
-    const int bottom = rect.top() + rect.height();
-    HPDF_Page_DrawImage(m_page, image, HPDF_REAL(rect.left()), height - HPDF_REAL(bottom), HPDF_REAL(rect.width()),
-                        HPDF_REAL(rect.height()));
-    check("DrawImage");
+    m_pageImages.insert(name);
 }
 
 void TBSPdf::Save()
@@ -331,6 +358,8 @@ void TBSPdf::freeDocument()
     m_doc = nullptr;
     m_page = nullptr;
     m_pageCount = 0;
+    m_images.clear();
+    m_pageImages.clear();
     m_errorNo = 0;
     m_detailNo = 0;
 }

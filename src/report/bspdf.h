@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QImage>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 
@@ -28,7 +31,8 @@ private:
 // Coordinates are points (1/72 inch) from the top left corner of the page. Texts are written in the
 // standard Helvetica family (regular, bold, oblique, bold oblique) with the Windows-1252 code page, so
 // German and French letters come out as typed; a character outside that code page is written as "?".
-// Content streams are Flate compressed; pictures become image objects named BSImage0, BSImage1, ...
+// Content streams are Flate compressed; pictures become image objects named BSImage0, BSImage1, ... A
+// picture drawn again (on the same or a later page) reuses its object, so a page logo is stored once.
 //
 // A document starts with the first NewPage. Save writes it to the output file through a temporary file
 // in the same folder, which then replaces the target, so a failed save never leaves a half-written file
@@ -68,6 +72,7 @@ public:
     void Line(int x1, int y1, int width, int y2, int x2);
     // Draws the picture into the rectangle (right and bottom as left + width, top + height).
     void DrawImage(const QRect &rect, const QImage &picture);
+    // The image objects of the document: pictures of equal pixels count once.
     int ImageCount() const { return m_imageCount; }
 
     void SetOutputFile(const QString &fileName) { m_outputFile = fileName; }
@@ -99,6 +104,8 @@ private:
     void writeInfo();
     void addPage();
     void freeDocument();
+    _HPDF_Dict_Rec *storedImage(const QImage &picture, QByteArray &name);
+    void listOnPage(_HPDF_Dict_Rec *image, const QByteArray &name);
 
     _HPDF_Doc_Rec *m_doc = nullptr;
     _HPDF_Dict_Rec *m_page = nullptr;
@@ -110,6 +117,14 @@ private:
     int m_fontStyle = 0;
     int m_ascent = 9;
     int m_imageCount = 0;
+    // The document's image objects by a digest of their pixels, with their names.
+    struct StoredImage {
+        _HPDF_Dict_Rec *image = nullptr;
+        QByteArray name;
+    };
+    QHash<QByteArray, StoredImage> m_images;
+    // Names of the images the current page lists in its resources.
+    QSet<QByteArray> m_pageImages;
     QString m_outputFile;
     QString m_creator;
     QString m_author;

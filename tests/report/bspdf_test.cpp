@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -182,9 +183,11 @@ TEST_F(PdfTest, PicturesAreNamedInOrder)
     red.fill(Qt::red);
     QImage clear(5, 5, QImage::Format_ARGB32);
     clear.fill(Qt::transparent);
+    QImage blue(8, 4, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
     pdf.DrawImage(QRect(10, 10, 80, 40), red);
     pdf.DrawImage(QRect(100, 10, 50, 50), clear);
-    pdf.DrawImage(QRect(200, 10, 16, 8), red);
+    pdf.DrawImage(QRect(200, 10, 16, 8), blue);
     EXPECT_EQ(pdf.ImageCount(), 3);
     pdf.Save();
 
@@ -207,6 +210,41 @@ TEST_F(PdfTest, PicturesAreNamedInOrder)
     EXPECT_EQ(QColor(page.pixel(95, 30)), QColor(Qt::white));
     EXPECT_EQ(QColor(page.pixel(50, 55)), QColor(Qt::white));
     EXPECT_EQ(QColor(page.pixel(125, 35)), QColor(Qt::white)); // transparent drawn as white paper
+}
+
+// A page logo is loaded again for every page; the file holds it once and every page draws that object.
+TEST_F(PdfTest, APictureDrawnOnEveryPageIsStoredOnce)
+{
+    const QString file = path(QStringLiteral("logo.pdf"));
+    TBSPdf pdf;
+    a4(pdf);
+    pdf.SetOutputFile(file);
+    for (int page = 0; page < 3; ++page) {
+        QImage logo(30, 20, QImage::Format_RGB32);
+        logo.fill(Qt::darkGreen);
+        pdf.NewPage();
+        pdf.DrawImage(QRect(20, 20, 60, 40), logo);
+        if (page == 1)
+            pdf.DrawImage(QRect(200, 20, 30, 20), logo);
+    }
+    EXPECT_EQ(pdf.ImageCount(), 1);
+    pdf.Save();
+
+    const QByteArray bytes = readBytes(file);
+    EXPECT_EQ(bytes.count("/Subtype /Image"), 1);
+    EXPECT_FALSE(bytes.contains("/BSImage1"));
+    // pdfimages lists every drawing with the object it draws: four drawings on three pages, one object.
+    const QString list = runPoppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
+    static const QRegularExpression row(QStringLiteral("\\n\\s+(\\d+)\\s+\\d+\\s+image\\s+30\\s+20\\s+rgb\\s+\\S+\\s+\\S+\\s+\\S+\\s+\\S+\\s+(\\d+)\\s"));
+    QList<int> pages;
+    QSet<int> objects;
+    for (auto it = row.globalMatch(list); it.hasNext();) {
+        const auto m = it.next();
+        pages << m.captured(1).toInt();
+        objects << m.captured(2).toInt();
+    }
+    EXPECT_EQ(pages, QList<int>({1, 2, 2, 3})) << list;
+    EXPECT_EQ(objects.size(), 1) << list;
 }
 
 TEST_F(PdfTest, NothingIsWrittenWithoutAPageOrAfterDiscard)

@@ -126,6 +126,24 @@ TEST_F(ReportOutputTest, PdfHasItsHeadLinesPageNumbersAndCellsInOrderOnTheRightP
     }
 }
 
+TEST_F(ReportOutputTest, APageImageIsStoredOnceAndDrawnOnEveryPdfPage)
+{
+    QImage logo(60, 30, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    ASSERT_TRUE(logo.save(path(QStringLiteral("logo.bmp")), "BMP"));
+    m_report.Document().Images = {QStringLiteral("150;10;100;0;") + path(QStringLiteral("logo.bmp"))};
+    TTrvSilentStatus status;
+    m_report.PrintToPdf(status);
+
+    const QString info = poppler(QStringLiteral("pdfinfo"), {m_report.PdfFileName()});
+    ASSERT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")))) << info;
+    QFile file(m_report.PdfFileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("/Subtype /Image"), 1);
+    const QString list = poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), m_report.PdfFileName()});
+    EXPECT_EQ(list.count(QRegularExpression(QStringLiteral("\\n\\s+[123]\\s+\\d+\\s+image\\s+60\\s+30\\s"))), 3) << list;
+}
+
 TEST_F(ReportOutputTest, PdfTextsTakeTheirStyleAndAlignment)
 {
     m_report.OnOneExemplar = [](TTrvReport &r) {
