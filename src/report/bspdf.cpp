@@ -2,8 +2,10 @@
 
 #include "base/textcodec.h"
 #include "report/muldiv.h"
+#include "report/systemfonts.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QPainter>
 #include <QSaveFile>
 
@@ -38,6 +40,25 @@ QByteArray winAnsi(const QString &text)
     }
     return bytes;
 }
+
+// Whether the standard fonts can write the text (a NUL is written as "?" there).
+bool fitsWindows1252(const QString &text)
+{
+    unsigned char byte = 0;
+    return std::all_of(text.begin(), text.end(),
+                       [&byte](QChar c) { return c.unicode() == 0 || BSWindows1252Byte(c, byte); });
+}
+
+// UTF-8 bytes for the embedded font; a NUL would end the C string and becomes "?".
+QByteArray utf8(const QString &text)
+{
+    QString copy = text;
+    copy.replace(QChar(0), QLatin1Char('?'));
+    return copy.toUtf8();
+}
+
+// The slant of italic texts in the embedded font, which has no italic face of its own: tan(12 degrees).
+constexpr HPDF_REAL ItalicSlant = 0.2126f;
 
 // Texts of the information dictionary are written in the PDF's own document encoding, which agrees
 // with Latin-1 for the letters that matter here.
@@ -79,7 +100,10 @@ EBSPdfError::EBSPdfError(const QString &message)
 {
 }
 
-TBSPdf::TBSPdf() = default;
+TBSPdf::TBSPdf()
+    : m_unicodeFontFile(UnicodeFontFile)
+{
+}
 
 TBSPdf::~TBSPdf()
 {
@@ -196,20 +220,75 @@ void TBSPdf::applyFont()
     check("SetFontAndSize");
 }
 
+TBSPdf::EncodedText TBSPdf::encode(const QString &text)
+{
+    EncodedText encoded;
+    if (fitsWindows1252(text)) {
+        encoded.font = HPDF_GetFont(m_doc, fontOfStyle(m_fontStyle), "WinAnsiEncoding");
+        encoded.bytes = winAnsi(text);
+    } else {
+        encoded.font = HPDF_GetFont(m_doc, unicodeFont(m_fontStyle & 1), "UTF-8");
+        encoded.bytes = utf8(text);
+        encoded.unicode = true;
+    }
+    check("GetFont");
+    return encoded;
+}
+
+int TBSPdf::widthOf(const EncodedText &text)
+{
+    const HPDF_TextWidth width = HPDF_Font_TextWidth(text.font, reinterpret_cast<const HPDF_BYTE *>(text.bytes.constData()),
+                                                     HPDF_UINT(text.bytes.size()));
+    check("TextWidth");
+    // Glyph widths are thousandths of the font size.
+    return roundPoints(double(width.width) * std::clamp(m_fontSize, 1, HPDF_MAX_FONTSIZE) / 1000.0);
+}
+
+// The embedded font of the face, loaded when the document first needs it.
+const char *TBSPdf::unicodeFont(bool bold)
+{
+    QByteArray &name = m_unicodeFonts[bold ? 1 : 0];
+    if (!name.isEmpty())
+        return name.constData();
+    const QString file = m_unicodeFontFile ? m_unicodeFontFile(bold) : QString();
+    if (file.isEmpty()) {
+        if (bold) {
+            name = unicodeFont(false);
+            return name.constData();
+        }
+        throw EBSPdfError(QStringLiteral("The PDF file needs a font for letters beyond Western European ones, "
+                                         "but DejaVu Sans was not found. Install it (Debian: fonts-dejavu-core)."));
+    }
+    if (!m_utfEncodings) {
+        HPDF_UseUTFEncodings(m_doc);
+        check("UseUTFEncodings");
+        m_utfEncodings = true;
+    }
+    try {
+        const char *loaded = HPDF_LoadTTFontFromFile(m_doc, QFile::encodeName(file).constData(), HPDF_TRUE);
+        check("LoadTTFontFromFile");
+        if (!loaded)
+            throw EBSPdfError(QStringLiteral("no font name"));
+        name = loaded;
+    } catch (const EBSPdfError &error) {
+        throw EBSPdfError(QStringLiteral("The font %1 could not be embedded in the PDF file: %2").arg(file, error.message()));
+    }
+    return name.constData();
+}
+
 int TBSPdf::TextWidth(const QString &text)
 {
     if (!m_page || text.isEmpty())
         return 0;
-    const HPDF_REAL width = HPDF_Page_TextWidth(m_page, winAnsi(text).constData());
-    check("TextWidth");
-    return roundPoints(width);
+    return widthOf(encode(text));
 }
 
 void TBSPdf::TextOut(int x, int y, int alignment, const QString &text)
 {
     if (!m_page)
         throw EBSPdfError(QStringLiteral("The PDF writer has no page to write on."));
-    const int width = TextWidth(text);
+    const EncodedText encoded = encode(text);
+    const int width = text.isEmpty() ? 0 : widthOf(encoded);
     if (alignment == 1)
         x -= width;
     else if (alignment == 2)
@@ -218,11 +297,20 @@ void TBSPdf::TextOut(int x, int y, int alignment, const QString &text)
         const int h = roundPoints(m_fontSize * 1117 / 1000.0);
         Line(x, y + h, m_fontSize / 10, y + h, x + width);
     }
+    const HPDF_REAL baseline = HPDF_Page_GetHeight(m_page) - HPDF_REAL(y) - HPDF_REAL(m_ascent);
+    if (encoded.unicode)
+        HPDF_Page_SetFontAndSize(m_page, encoded.font, HPDF_REAL(std::clamp(m_fontSize, 1, HPDF_MAX_FONTSIZE)));
     HPDF_Page_BeginText(m_page);
-    HPDF_Page_MoveTextPos(m_page, HPDF_REAL(x), HPDF_Page_GetHeight(m_page) - HPDF_REAL(y) - HPDF_REAL(m_ascent));
-    HPDF_Page_ShowText(m_page, winAnsi(text).constData());
+    if (encoded.unicode && (m_fontStyle & 2))
+        HPDF_Page_SetTextMatrix(m_page, 1, 0, ItalicSlant, 1, HPDF_REAL(x), baseline);
+    else
+        HPDF_Page_MoveTextPos(m_page, HPDF_REAL(x), baseline);
+    HPDF_Page_ShowText(m_page, encoded.bytes.constData());
     HPDF_Page_EndText(m_page);
     check("TextOut");
+    // The following texts are written in the standard font again.
+    if (encoded.unicode)
+        applyFont();
 }
 
 void TBSPdf::Line(int x1, int y1, int width, int y2, int x2)
@@ -360,6 +448,9 @@ void TBSPdf::freeDocument()
     m_pageCount = 0;
     m_images.clear();
     m_pageImages.clear();
+    m_unicodeFonts[0].clear();
+    m_unicodeFonts[1].clear();
+    m_utfEncodings = false;
     m_errorNo = 0;
     m_detailNo = 0;
 }

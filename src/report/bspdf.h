@@ -9,6 +9,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <stdexcept>
 
 // libharu's handles, declared as hpdf.h does.
@@ -29,8 +30,10 @@ private:
 // Writes the pages of a PDF report run through libharu.
 //
 // Coordinates are points (1/72 inch) from the top left corner of the page. Texts are written in the
-// standard Helvetica family (regular, bold, oblique, bold oblique) with the Windows-1252 code page, so
-// German and French letters come out as typed; a character outside that code page is written as "?".
+// standard Helvetica family (regular, bold, oblique, bold oblique) with the Windows-1252 code page, which
+// needs nothing embedded. A text with a character beyond that code page (Polish, Czech, Greek, Cyrillic
+// letters) is written in DejaVu Sans instead, embedded in the file once the document first needs it, so a
+// document of Western European text stays as small as before. Italic texts in that font are slanted.
 // Content streams are Flate compressed; pictures become image objects named BSImage0, BSImage1, ... A
 // picture drawn again (on the same or a later page) reuses its object, so a page logo is stored once.
 //
@@ -75,6 +78,12 @@ public:
     // The image objects of the document: pictures of equal pixels count once.
     int ImageCount() const { return m_imageCount; }
 
+    // Where the TrueType font for texts beyond Windows-1252 is read from, bold or regular face: the
+    // machine's DejaVu Sans unless set. An empty answer means there is none; a bold text then takes the
+    // regular face, and a text needing the font fails with an EBSPdfError saying what to install.
+    using TFontFileLocator = std::function<QString(bool bold)>;
+    void SetUnicodeFontLocator(TFontFileLocator locator) { m_unicodeFontFile = std::move(locator); }
+
     void SetOutputFile(const QString &fileName) { m_outputFile = fileName; }
     QString OutputFile() const { return m_outputFile; }
     // Writes the document to the output file and ends it; does nothing before the first page.
@@ -104,6 +113,16 @@ private:
     void writeInfo();
     void addPage();
     void freeDocument();
+    // A text as the writer shows it: the font that can write it, the text's bytes in that font's encoding,
+    // and whether it is the embedded Unicode font.
+    struct EncodedText {
+        _HPDF_Dict_Rec *font = nullptr;
+        QByteArray bytes;
+        bool unicode = false;
+    };
+    EncodedText encode(const QString &text);
+    int widthOf(const EncodedText &text);
+    const char *unicodeFont(bool bold);
     _HPDF_Dict_Rec *storedImage(const QImage &picture, QByteArray &name);
     void listOnPage(_HPDF_Dict_Rec *image, const QByteArray &name);
 
@@ -126,6 +145,10 @@ private:
     // Names of the images the current page lists in its resources.
     QSet<QByteArray> m_pageImages;
     QString m_outputFile;
+    TFontFileLocator m_unicodeFontFile;
+    // libharu's names of the embedded regular and bold Unicode fonts; empty until a text needs them.
+    QByteArray m_unicodeFonts[2];
+    bool m_utfEncodings = false;
     QString m_creator;
     QString m_author;
     QString m_subject;
