@@ -2,6 +2,7 @@
 
 #include "base/textcodec.h"
 #include "report/muldiv.h"
+#include "report/saturate.h"
 #include "report/systemfonts.h"
 
 #include <QCryptographicHash>
@@ -198,8 +199,25 @@ void TBSPdf::writeInfo()
 
 void TBSPdf::SetFontSize(int points)
 {
-    m_fontSize = points;
+    m_fontTenths = Saturated(qint64(points) * 10);
     applyFont();
+}
+
+void TBSPdf::SetFontSizeTenths(int tenths)
+{
+    m_fontTenths = tenths;
+    applyFont();
+}
+
+int TBSPdf::AscentAt(int tenths)
+{
+    return roundPoints(tenths * 905 / 10000.0);
+}
+
+// libharu takes sizes from just above 0 to its maximum.
+float TBSPdf::libharuFontSize() const
+{
+    return float(std::clamp(m_fontTenths / 10.0, 1.0, double(HPDF_MAX_FONTSIZE)));
 }
 
 void TBSPdf::SetFontStyle(int bits)
@@ -210,13 +228,12 @@ void TBSPdf::SetFontStyle(int bits)
 
 void TBSPdf::applyFont()
 {
-    m_ascent = roundPoints(m_fontSize * 905 / 1000.0);
+    m_ascent = AscentAt(m_fontTenths);
     if (!m_page)
         return;
     HPDF_Font font = HPDF_GetFont(m_doc, fontOfStyle(m_fontStyle), "WinAnsiEncoding");
     check("GetFont");
-    // libharu takes sizes from just above 0 to its maximum.
-    HPDF_Page_SetFontAndSize(m_page, font, HPDF_REAL(std::clamp(m_fontSize, 1, HPDF_MAX_FONTSIZE)));
+    HPDF_Page_SetFontAndSize(m_page, font, libharuFontSize());
     check("SetFontAndSize");
 }
 
@@ -241,7 +258,7 @@ int TBSPdf::widthOf(const EncodedText &text)
                                                      HPDF_UINT(text.bytes.size()));
     check("TextWidth");
     // Glyph widths are thousandths of the font size.
-    return roundPoints(double(width.width) * std::clamp(m_fontSize, 1, HPDF_MAX_FONTSIZE) / 1000.0);
+    return roundPoints(double(width.width) * libharuFontSize() / 1000.0);
 }
 
 // The embedded font of the face, loaded when the document first needs it.
@@ -294,12 +311,12 @@ void TBSPdf::TextOut(int x, int y, int alignment, const QString &text)
     else if (alignment == 2)
         x -= width / 2;
     if (m_fontStyle & 4) {
-        const int h = roundPoints(m_fontSize * 1117 / 1000.0);
-        Line(x, y + h, m_fontSize / 10, y + h, x + width);
+        const int h = roundPoints(m_fontTenths * 1117 / 10000.0);
+        Line(x, y + h, m_fontTenths / 100, y + h, x + width);
     }
     const HPDF_REAL baseline = HPDF_Page_GetHeight(m_page) - HPDF_REAL(y) - HPDF_REAL(m_ascent);
     if (encoded.unicode)
-        HPDF_Page_SetFontAndSize(m_page, encoded.font, HPDF_REAL(std::clamp(m_fontSize, 1, HPDF_MAX_FONTSIZE)));
+        HPDF_Page_SetFontAndSize(m_page, encoded.font, libharuFontSize());
     HPDF_Page_BeginText(m_page);
     if (encoded.unicode && (m_fontStyle & 2))
         HPDF_Page_SetTextMatrix(m_page, 1, 0, ItalicSlant, 1, HPDF_REAL(x), baseline);

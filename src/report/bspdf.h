@@ -61,12 +61,16 @@ public:
     void SetFontName(const QString &name) { m_fontName = name; }
     QString FontName() const { return m_fontName; }
     void SetFontSize(int points);
-    int FontSize() const { return m_fontSize; }
+    int FontSize() const { return m_fontTenths / 10; }
+    // Tenths of a point, for a text reduced to fit its column.
+    void SetFontSizeTenths(int tenths);
+    int FontSizeTenths() const { return m_fontTenths; }
     // Bits: 1 bold, 2 italic, 4 underline.
     void SetFontStyle(int bits);
     int FontStyle() const { return m_fontStyle; }
-    // From the top of a text line to its baseline: Round(FontSize * 905 / 1000) points.
+    // From the top of a text line to its baseline: Round(size * 905 / 1000) points.
     int Ascent() const { return m_ascent; }
+    static int AscentAt(int tenths);
 
     // Width of a text in the current font, rounded to whole points; 0 before the first page.
     int TextWidth(const QString &text);
@@ -110,6 +114,7 @@ public:
 private:
     void check(const char *operation);
     void applyFont();
+    float libharuFontSize() const;
     void writeInfo();
     void addPage();
     void freeDocument();
@@ -132,7 +137,7 @@ private:
     int m_pageWidth = 595;
     int m_pageHeight = 842;
     QString m_fontName = QStringLiteral("Arial");
-    int m_fontSize = 10;
+    int m_fontTenths = 100;
     int m_fontStyle = 0;
     int m_ascent = 9;
     int m_imageCount = 0;

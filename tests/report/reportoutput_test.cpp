@@ -144,6 +144,44 @@ TEST_F(ReportOutputTest, APageImageIsStoredOnceAndDrawnOnEveryPdfPage)
     EXPECT_EQ(list.count(QRegularExpression(QStringLiteral("\\n\\s+[123]\\s+\\d+\\s+image\\s+60\\s+30\\s"))), 3) << list;
 }
 
+// In PDF a cell too wide for its column is drawn in a font reduced to fit it, on the line of its neighbours.
+TEST_F(ReportOutputTest, APdfCellTooWideForItsColumnIsReducedToFitOnTheLine)
+{
+    m_report.OnOneExemplar = [](TTrvReport &r) {
+        r.NewPage(1);
+        r.SetFontSize(90);
+        r.SetColumns(QStringLiteral("C80;C80;L840"));
+        r.Cell(0, QStringLiteral("32:01.30"), 0);
+        r.Cell(1, QStringLiteral("1h00:45.19"), 0);
+        r.Cell(2, QStringLiteral("rest"), 0);
+    };
+    TTrvSilentStatus status;
+    m_report.PrintToPdf(status);
+
+    const QString text = poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), m_report.PdfFileName(),
+                                                                 QStringLiteral("-")});
+    auto box = [&text](const QString &word) {
+        const QRegularExpression re(QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                                                   "yMax=\"([\\d.]+)\">%1<")
+                                        .arg(QRegularExpression::escape(word)));
+        const QRegularExpressionMatch m = re.match(text);
+        return m.hasMatch() ? QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                     QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))
+                            : QRectF();
+    };
+    const QRectF fits = box(QStringLiteral("32:01.30"));
+    const QRectF reduced = box(QStringLiteral("1h00:45.19"));
+    ASSERT_FALSE(fits.isNull()) << text;
+    ASSERT_FALSE(reduced.isNull()) << text;
+    const double left = m_report.Document().PaperX(80, 0) * 72.0 / 254;
+    const double right = m_report.Document().PaperX(160, 0) * 72.0 / 254;
+    EXPECT_GE(reduced.left(), left - 0.5);
+    EXPECT_LE(reduced.right(), right + 0.5);
+    EXPECT_GT(reduced.left() - fits.right(), 1.0) << "a gap between the neighbours";
+    EXPECT_LT(reduced.height(), fits.height() * 0.9) << "a smaller font";
+    EXPECT_NEAR(reduced.bottom(), fits.bottom(), 0.6) << "on the same line";
+}
+
 TEST_F(ReportOutputTest, PdfTextsTakeTheirStyleAndAlignment)
 {
     m_report.OnOneExemplar = [](TTrvReport &r) {
