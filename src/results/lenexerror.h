@@ -2,8 +2,10 @@
 
 #include <QString>
 
-// Why a result file was refused, and where: line and column of the XML error (counted from 1), or 0 for
-// a fault that has no place in the XML (an archive that cannot be opened, an entry that is too large).
+// Why a result file was refused, and where: the line and column (both counted from 1) of the character at
+// which the XML reader saw the fault, or 0 for a fault that has no place in the XML (an archive that cannot
+// be opened, an entry that is too large). Text in a wrong encoding is seen where the reader decodes it,
+// which may be ahead of the faulty bytes.
 struct TLenexError {
     QString message;
     qint64 line = 0;

@@ -146,7 +146,8 @@ bool LenexXmlPass::run(TLenexError *error)
     if (error) {
         error->message = m_xml.errorString();
         error->line = m_xml.lineNumber();
-        error->column = m_xml.columnNumber() + 1;
+        // The reader counts the characters of the line it has read: the column of the last one.
+        error->column = qMax<qint64>(1, m_xml.columnNumber());
     }
     return false;
 }
