@@ -94,8 +94,9 @@ public:
     bool run(TLenexError *error);
 
 private:
-    QString text(QLatin1StringView attribute) const { return m_xml.attributes().value(attribute).toString(); }
-    QStringView view(QLatin1StringView attribute) const { return m_xml.attributes().value(attribute); }
+    // The attributes of the element just started.
+    QString text(QLatin1StringView attribute) const { return m_attributes.value(attribute).toString(); }
+    QStringView view(QLatin1StringView attribute) const { return m_attributes.value(attribute); }
 
     void startElement();
     void endElement();
@@ -111,6 +112,7 @@ private:
     QXmlStreamReader &m_xml;
     ILenexVisitor &m_visitor;
     std::vector<Tag> m_open;
+    QXmlStreamAttributes m_attributes;
     bool m_sawRoot = false;
     TLenexMeet m_meet;
     bool m_meetAnnounced = false;
@@ -165,6 +167,8 @@ void LenexXmlPass::startElement()
     }
     const Tag tag = childTag(m_open.back(), m_xml.name());
     m_open.push_back(tag);
+    if (tag != Tag::Other)
+        m_attributes = m_xml.attributes();
     switch (tag) {
     case Tag::Meet:
         startMeet();
@@ -289,7 +293,9 @@ bool ReadLenexXml(QIODevice &device, ILenexVisitor &visitor, TLenexError *error,
 
 bool ReadLenexXml(const QByteArray &bytes, ILenexVisitor &visitor, TLenexError *error, const TLenexLimits &limits)
 {
-    QXmlStreamReader xml(bytes);
-    configure(xml, limits);
-    return LenexXmlPass(xml, visitor).run(error);
+    // Through a device the reader decodes the text block by block, rather than all of it at once.
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadLenexXml(buffer, visitor, error, limits);
 }

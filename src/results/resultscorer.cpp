@@ -45,7 +45,16 @@ void TResultScorer::session(int sessionIndex, const TLenexSession &session)
 
 void TResultScorer::event(const TLenexEvent &event)
 {
-    m_events.insert(event.eventId, {event, ResultEventName(event, m_words), ResultEventStyle(event)});
+    EventInfo info{event, ResultEventName(event, m_words), ResultEventStyle(event), {}, {}, {}};
+    if (event.sessionIndex >= 0 && event.sessionIndex < int(m_sessions.size())) {
+        const TLenexSession &session = m_sessions[size_t(event.sessionIndex)];
+        info.sessionDate = session.date;
+        info.courseText = session.course;
+    }
+    if (info.courseText.isEmpty())
+        info.courseText = m_meet.course;
+    info.course = LenexCourse(info.courseText);
+    m_events.insert(event.eventId, info);
 }
 
 void TResultScorer::club(const TLenexClub &club)
@@ -107,18 +116,16 @@ void TResultScorer::score(const TLenexResult &result, const Swimmer &swimmer, co
     row.timeText = timeText(result);
     row.status = result.status;
     row.filePoints = result.filePoints;
-    TBSSwGender swimmerGender;
     if (swimmer.isRelay) {
         row.lastName = swimmer.relay.name;
-        swimmerGender = LenexGender(swimmer.relay.gender);
+        row.gender = LenexGender(swimmer.relay.gender);
     } else {
         row.lastName = swimmer.athlete.lastName;
         row.firstName = swimmer.athlete.firstName;
         if (swimmer.athlete.birthDate.isValid())
             row.birthYear = swimmer.athlete.birthDate.year();
-        swimmerGender = LenexGender(swimmer.athlete.gender);
+        row.gender = LenexGender(swimmer.athlete.gender);
     }
-    row.gender = swimmerGender;
     row.points.resize(m_tables.size());
 
     if (!event) {
@@ -132,21 +139,14 @@ void TResultScorer::score(const TLenexResult &result, const Swimmer &swimmer, co
     const TLenexEvent &e = event->event;
     row.eventNumber = e.number;
     row.eventName = event->name;
-    const TLenexSession *session = (e.sessionIndex >= 0 && e.sessionIndex < int(m_sessions.size()))
-                                       ? &m_sessions[size_t(e.sessionIndex)]
-                                       : nullptr;
-    if (session) {
-        row.sessionDate = session->date;
-        row.course = session->course;
-    }
-    if (row.course.isEmpty())
-        row.course = m_meet.course;
+    row.sessionDate = event->sessionDate;
+    row.course = event->courseText;
     if (const TBSSwGender eventGender = LenexGender(e.gender); eventGender != bssgAny)
         row.gender = eventGender;
     if (!swimmer.isRelay)
         row.age = ResultAge(swimmer.athlete.birthDate, row.sessionDate, m_meet.ageDate, m_rule);
 
-    const std::optional<TBSSwCourse> course = LenexCourse(row.course);
+    const std::optional<TBSSwCourse> &course = event->course;
     if (!course && row.status.isEmpty())
         row.status = row.course.isEmpty() ? QStringLiteral("no course") : QStringLiteral("course ") + row.course;
     if (course && row.status.isEmpty() && BSSwIsValidTime(row.time) && event->style) {

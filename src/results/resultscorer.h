@@ -40,11 +40,14 @@ public:
     qint64 Count() const { return m_count; }
 
 private:
-    // An event as the swims need it, worked out once.
+    // An event as the swims need it, worked out once from the event and its session.
     struct EventInfo {
         TLenexEvent event;
         QString name;
         BSRef<IBSSwSwimStyle> style;
+        QDate sessionDate;
+        QString courseText;                // the session's course, else the meet's
+        std::optional<TBSSwCourse> course; // none for a course no table knows
     };
     // The swimmer or relay of a result, as it was when the result was read.
     struct Swimmer {
