@@ -19,6 +19,8 @@ struct TLenexError {
 struct TLenexLimits {
     // The most bytes a zipped file's entry may hold uncompressed; it is read in memory.
     qint64 maxEntryBytes = qint64(256) * 1024 * 1024;
+    // The most bytes one tag, run of text or comment may take: the XML reader holds such a piece whole.
+    qint64 maxTokenBytes = qint64(4) * 1024 * 1024;
     // The most characters one entity may expand to. A LENEX file declares no entities at all, and one that
     // does is refused; this bounds the expansion of anything the XML reader still expands.
     int entityExpansionLimit = 1024;

@@ -1,6 +1,7 @@
 #include "results/lenexreader.h"
 
 #include "results/lenexvalues.h"
+#include "results/tokenlimiteddevice.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -85,13 +86,14 @@ Tag childTag(Tag parent, QStringView name)
 class LenexXmlPass
 {
 public:
-    LenexXmlPass(QXmlStreamReader &xml, ILenexVisitor &visitor)
+    LenexXmlPass(QXmlStreamReader &xml, TTokenLimitedDevice &source, ILenexVisitor &visitor)
         : m_xml(xml)
+        , m_source(source)
         , m_visitor(visitor)
     {
     }
 
-    bool run(TLenexError *error);
+    bool run(TLenexError *error, const TLenexLimits &limits);
 
 private:
     // The attributes of the element just started.
@@ -110,6 +112,7 @@ private:
     void announceMeet();
 
     QXmlStreamReader &m_xml;
+    TTokenLimitedDevice &m_source;
     ILenexVisitor &m_visitor;
     std::vector<Tag> m_open;
     QXmlStreamAttributes m_attributes;
@@ -120,10 +123,13 @@ private:
     TLenexEvent m_event;
 };
 
-bool LenexXmlPass::run(TLenexError *error)
+bool LenexXmlPass::run(TLenexError *error, const TLenexLimits &limits)
 {
     while (!m_xml.atEnd()) {
-        switch (m_xml.readNext()) {
+        const QXmlStreamReader::TokenType token = m_xml.readNext();
+        if (token != QXmlStreamReader::Invalid)
+            m_source.markToken();
+        switch (token) {
         case QXmlStreamReader::StartElement:
             startElement();
             break;
@@ -146,7 +152,10 @@ bool LenexXmlPass::run(TLenexError *error)
     if (!m_xml.hasError())
         return true;
     if (error) {
-        error->message = m_xml.errorString();
+        error->message = m_source.Exceeded()
+                             ? QStringLiteral("a tag or text is longer than the %1 bytes a result file may hold in one piece")
+                                   .arg(limits.maxTokenBytes)
+                             : m_xml.errorString();
         error->line = m_xml.lineNumber();
         // The reader counts the characters of the line it has read: the column of the last one.
         error->column = qMax<qint64>(1, m_xml.columnNumber());
@@ -286,9 +295,10 @@ void configure(QXmlStreamReader &xml, const TLenexLimits &limits)
 
 bool ReadLenexXml(QIODevice &device, ILenexVisitor &visitor, TLenexError *error, const TLenexLimits &limits)
 {
-    QXmlStreamReader xml(&device);
+    TTokenLimitedDevice source(device, limits.maxTokenBytes);
+    QXmlStreamReader xml(&source);
     configure(xml, limits);
-    return LenexXmlPass(xml, visitor).run(error);
+    return LenexXmlPass(xml, source, visitor).run(error, limits);
 }
 
 bool ReadLenexXml(const QByteArray &bytes, ILenexVisitor &visitor, TLenexError *error, const TLenexLimits &limits)

@@ -12,7 +12,8 @@ class QIODevice;
 //
 // Refused, with the place of the fault in *error: XML that is not well-formed or is cut off, a root
 // element other than LENEX, a document type that declares entities (which also keeps external entities
-// out), an entity reference the reader cannot expand, and expansion beyond limits.entityExpansionLimit.
+// out), an entity reference the reader cannot expand, expansion beyond limits.entityExpansionLimit, and a
+// tag, text or comment longer than limits.maxTokenBytes (so the memory held stays small for any file).
 // What the visitor received before a refusal is to be thrown away.
 bool ReadLenexXml(QIODevice &device, ILenexVisitor &visitor, TLenexError *error, const TLenexLimits &limits = {});
 bool ReadLenexXml(const QByteArray &xml, ILenexVisitor &visitor, TLenexError *error,

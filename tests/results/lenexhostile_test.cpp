@@ -119,6 +119,70 @@ INSTANTIATE_TEST_SUITE_P(
                     "premature end"}),
     [](const testing::TestParamInfo<HostileCase> &info) { return info.param.name; });
 
+struct LongPieceCase {
+    const char *name;
+    QByteArray before;
+    char filler;
+    QByteArray after;
+};
+
+class LongPiece : public testing::TestWithParam<LongPieceCase>
+{
+};
+
+// 64 MiB of one character inside a plain file, written in blocks so the test itself holds little.
+TEST_P(LongPiece, IsRefusedWithoutHoldingItWhole)
+{
+    const LongPieceCase &c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("long.lef"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray block(1 << 20, c.filler);
+        ASSERT_EQ(file.write(c.before), c.before.size());
+        for (int i = 0; i < 64; ++i)
+            ASSERT_EQ(file.write(block), block.size());
+        ASSERT_EQ(file.write(c.after), c.after.size());
+    }
+    const int64_t before = PeakResidentBytes();
+    RecordingVisitor visitor;
+    TLenexError error;
+    EXPECT_FALSE(ReadLenexFile(path, visitor, &error));
+    EXPECT_LT(PeakResidentBytes() - before, kMemoryBound);
+    EXPECT_TRUE(error.message.contains(QLatin1String("longer than"))) << error.Text().toStdString();
+    EXPECT_EQ(error.line, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plain, LongPiece,
+    testing::Values(LongPieceCase{"BlanksInAnElement", "<LENEX><MEETS><MEET name=\"x\">", ' ', "</MEET></MEETS></LENEX>"},
+                    LongPieceCase{"BlanksInAnAttribute", "<LENEX><MEETS><MEET name=\"", ' ', "\"/></MEETS></LENEX>"},
+                    LongPieceCase{"LongName", "<LENEX><MEETS><MEET name=\"", 'x', "\"/></MEETS></LENEX>"},
+                    LongPieceCase{"LongComment", "<LENEX><!--", 'x', "--></LENEX>"},
+                    LongPieceCase{"BlanksBeforeTheRoot", "", ' ', "<LENEX/>"}),
+    [](const testing::TestParamInfo<LongPieceCase> &info) { return info.param.name; });
+
+TEST(LenexReaderSafety, TheLimitCountsOnePieceNotTheWholeFile)
+{
+    TLenexLimits limits;
+    limits.maxTokenBytes = 16 * 1024;
+    QByteArray clubs;
+    for (int i = 0; i < 2000; ++i)
+        clubs += "<CLUB name=\"Club " + QByteArray::number(i) + "\" code=\"C\"/>\n";
+    const QByteArray many = "<LENEX><MEETS><MEET><CLUBS>\n" + clubs + "</CLUBS></MEET></MEETS></LENEX>";
+    ASSERT_GT(many.size(), 4 * limits.maxTokenBytes);
+    RecordingVisitor visitor;
+    TLenexError error;
+    EXPECT_TRUE(ReadLenexBytes(many, visitor, &error, limits)) << error.Text().toStdString();
+    EXPECT_EQ(visitor.calls.size(), 2002);
+
+    const QByteArray longName = "<LENEX><MEETS><MEET name=\"" + QByteArray(40 * 1024, 'x') + "\"/></MEETS></LENEX>";
+    EXPECT_FALSE(ReadLenexBytes(longName, visitor, &error, limits));
+    EXPECT_TRUE(error.message.contains(QLatin1String("16384"))) << error.Text().toStdString();
+}
+
 TEST(LenexReaderSafety, TakesADocumentTypeThatDeclaresNoEntities)
 {
     const QByteArray xml = "<?xml version=\"1.0\"?>\n<!DOCTYPE LENEX>\n" + lenexWith("A &amp; B &#321;");
