@@ -5,18 +5,9 @@
 
 #include <zip.h>
 
-#include <memory>
+#include <algorithm>
 
 namespace {
-
-struct ArchiveCloser {
-    void operator()(zip_t *archive) const { zip_discard(archive); }
-};
-struct EntryCloser {
-    void operator()(zip_file_t *entry) const { zip_fclose(entry); }
-};
-using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
-using Entry = std::unique_ptr<zip_file_t, EntryCloser>;
 
 bool fail(TLenexError *error, const QString &message)
 {
@@ -84,90 +75,120 @@ zip_int64_t chooseEntry(zip_t *archive, TLenexError *error)
     return -1;
 }
 
-std::optional<QByteArray> readEntry(zip_t *archive, zip_int64_t index, TLenexError *error,
-                                    const TLenexLimits &limits)
+// One entry of an archive, unpacked as it is read. Fails when the entry unpacks to other than its stated
+// size, so a size stated small cannot smuggle more bytes in.
+class ZipEntryDevice : public QIODevice
 {
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
-        fail(error, QStringLiteral("the archive's entry cannot be read: %1").arg(zipErrorText(zip_get_error(archive))));
-        return std::nullopt;
+public:
+    ZipEntryDevice(zip_file_t *entry, const QString &name, zip_uint64_t statedSize)
+        : m_entry(entry)
+        , m_name(name)
+        , m_statedSize(statedSize)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
-    const QString name = QString::fromUtf8(stat.name ? stat.name : "");
-    if (stat.size > zip_uint64_t(limits.maxEntryBytes)) {
-        fail(error, QStringLiteral("the entry '%1' holds %2 bytes uncompressed, more than the %3 a result file may hold")
-                        .arg(name)
-                        .arg(stat.size)
-                        .arg(limits.maxEntryBytes));
-        return std::nullopt;
-    }
-    const Entry entry(zip_fopen_index(archive, zip_uint64_t(index), 0));
-    if (!entry) {
-        fail(error, QStringLiteral("the entry '%1' cannot be opened: %2").arg(name, zipErrorText(zip_get_error(archive))));
-        return std::nullopt;
-    }
-    QByteArray bytes(qsizetype(stat.size), Qt::Uninitialized);
-    qsizetype filled = 0;
-    while (filled < bytes.size()) {
-        const zip_int64_t got = zip_fread(entry.get(), bytes.data() + filled, zip_uint64_t(bytes.size() - filled));
-        if (got < 0) {
-            fail(error, QStringLiteral("the entry '%1' cannot be unpacked: %2")
-                            .arg(name, QString::fromLocal8Bit(zip_file_strerror(entry.get()))));
-            return std::nullopt;
-        }
-        if (got == 0)
-            break;
-        filled += qsizetype(got);
-    }
-    char beyond = 0;
-    if (filled < bytes.size() || zip_fread(entry.get(), &beyond, 1) != 0) {
-        fail(error, QStringLiteral("the entry '%1' does not unpack to the %2 bytes it states").arg(name).arg(stat.size));
-        return std::nullopt;
-    }
-    return bytes;
-}
+    ~ZipEntryDevice() override { zip_fclose(m_entry); }
 
-std::optional<QByteArray> readArchive(zip_t *archive, TLenexError *error, const TLenexLimits &limits)
-{
-    const zip_int64_t index = chooseEntry(archive, error);
-    if (index < 0)
-        return std::nullopt;
-    return readEntry(archive, index, error, limits);
-}
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (m_failed)
+            return -1;
+        // One byte beyond the stated size is asked for, to see whether there is more.
+        const zip_uint64_t room = m_statedSize - m_read + 1;
+        const zip_int64_t got = zip_fread(m_entry, data, std::min<zip_uint64_t>(zip_uint64_t(maxSize), room));
+        if (got < 0)
+            return failWith(QStringLiteral("the entry '%1' cannot be unpacked: %2")
+                                .arg(m_name, QString::fromLocal8Bit(zip_file_strerror(m_entry))));
+        m_read += zip_uint64_t(got);
+        if (m_read > m_statedSize || (got == 0 && m_read < m_statedSize))
+            return failWith(QStringLiteral("the entry '%1' does not unpack to the %2 bytes it states").arg(m_name).arg(m_statedSize));
+        return got;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    qint64 failWith(const QString &message)
+    {
+        m_failed = true;
+        setErrorString(message);
+        return -1;
+    }
+
+    zip_file_t *m_entry;
+    QString m_name;
+    zip_uint64_t m_statedSize;
+    zip_uint64_t m_read = 0;
+    bool m_failed = false;
+};
 
 } // namespace
 
-std::optional<QByteArray> ReadLenexArchive(const QString &path, TLenexError *error, const TLenexLimits &limits)
+TLenexArchive::~TLenexArchive()
 {
-    int code = 0;
-    const Archive archive(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code));
-    if (!archive) {
-        fail(error, QStringLiteral("not a readable zip archive: %1").arg(zipErrorText(code)));
-        return std::nullopt;
-    }
-    return readArchive(archive.get(), error, limits);
+    m_entry.reset();
+    if (m_archive)
+        zip_discard(m_archive);
 }
 
-std::optional<QByteArray> ReadLenexArchiveBytes(const QByteArray &zip, TLenexError *error, const TLenexLimits &limits)
+std::unique_ptr<TLenexArchive> TLenexArchive::Open(const QString &path, TLenexError *error, const TLenexLimits &limits)
 {
+    int code = 0;
+    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
+    if (!archive) {
+        fail(error, QStringLiteral("not a readable zip archive: %1").arg(zipErrorText(code)));
+        return nullptr;
+    }
+    std::unique_ptr<TLenexArchive> opened(new TLenexArchive);
+    opened->m_archive = archive;
+    return opened->openEntry(error, limits) ? std::move(opened) : nullptr;
+}
+
+std::unique_ptr<TLenexArchive> TLenexArchive::OpenBytes(const QByteArray &zip, TLenexError *error,
+                                                        const TLenexLimits &limits)
+{
+    std::unique_ptr<TLenexArchive> opened(new TLenexArchive);
+    opened->m_zipBytes = zip;
     zip_error_t zipError;
     zip_error_init(&zipError);
-    zip_source_t *source = zip_source_buffer_create(zip.constData(), zip_uint64_t(zip.size()), 0, &zipError);
-    if (!source) {
+    zip_source_t *source = zip_source_buffer_create(opened->m_zipBytes.constData(),
+                                                    zip_uint64_t(opened->m_zipBytes.size()), 0, &zipError);
+    if (source)
+        opened->m_archive = zip_open_from_source(source, ZIP_RDONLY, &zipError);
+    if (!opened->m_archive) {
+        if (source)
+            zip_source_free(source); // not taken over by an archive that did not open
         fail(error, QStringLiteral("not a readable zip archive: %1").arg(zipErrorText(&zipError)));
         zip_error_fini(&zipError);
-        return std::nullopt;
-    }
-    const Archive archive(zip_open_from_source(source, ZIP_RDONLY, &zipError));
-    if (!archive) {
-        // The archive did not take the source over.
-        zip_source_free(source);
-        fail(error, QStringLiteral("not a readable zip archive: %1").arg(zipErrorText(&zipError)));
-        zip_error_fini(&zipError);
-        return std::nullopt;
+        return nullptr;
     }
     zip_error_fini(&zipError);
-    return readArchive(archive.get(), error, limits);
+    return opened->openEntry(error, limits) ? std::move(opened) : nullptr;
+}
+
+bool TLenexArchive::openEntry(TLenexError *error, const TLenexLimits &limits)
+{
+    const zip_int64_t index = chooseEntry(m_archive, error);
+    if (index < 0)
+        return false;
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(m_archive, zip_uint64_t(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+        return fail(error, QStringLiteral("the archive's entry cannot be read: %1").arg(zipErrorText(zip_get_error(m_archive))));
+    m_entryName = QString::fromUtf8(stat.name ? stat.name : "");
+    if (stat.size > zip_uint64_t(limits.maxEntryBytes))
+        return fail(error, QStringLiteral("the entry '%1' holds %2 bytes uncompressed, more than the %3 a result file may hold")
+                               .arg(m_entryName)
+                               .arg(stat.size)
+                               .arg(limits.maxEntryBytes));
+    zip_file_t *entry = zip_fopen_index(m_archive, zip_uint64_t(index), 0);
+    if (!entry)
+        return fail(error, QStringLiteral("the entry '%1' cannot be opened: %2")
+                               .arg(m_entryName, zipErrorText(zip_get_error(m_archive))));
+    m_entry = std::make_unique<ZipEntryDevice>(entry, m_entryName, stat.size);
+    return true;
 }
 
 bool LooksLikeZip(const QByteArray &head)

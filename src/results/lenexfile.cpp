@@ -15,8 +15,8 @@ bool ReadLenexFile(const QString &path, ILenexVisitor &visitor, TLenexError *err
     }
     if (LooksLikeZip(file.peek(4))) {
         file.close();
-        const auto xml = ReadLenexArchive(path, error, limits);
-        return xml && ReadLenexXml(*xml, visitor, error, limits);
+        const auto archive = TLenexArchive::Open(path, error, limits);
+        return archive && ReadLenexXml(archive->Entry(), visitor, error, limits);
     }
     return ReadLenexXml(file, visitor, error, limits);
 }
@@ -24,8 +24,8 @@ bool ReadLenexFile(const QString &path, ILenexVisitor &visitor, TLenexError *err
 bool ReadLenexBytes(const QByteArray &bytes, ILenexVisitor &visitor, TLenexError *error, const TLenexLimits &limits)
 {
     if (LooksLikeZip(bytes)) {
-        const auto xml = ReadLenexArchiveBytes(bytes, error, limits);
-        return xml && ReadLenexXml(*xml, visitor, error, limits);
+        const auto archive = TLenexArchive::OpenBytes(bytes, error, limits);
+        return archive && ReadLenexXml(archive->Entry(), visitor, error, limits);
     }
     return ReadLenexXml(bytes, visitor, error, limits);
 }

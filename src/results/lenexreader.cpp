@@ -86,9 +86,10 @@ Tag childTag(Tag parent, QStringView name)
 class LenexXmlPass
 {
 public:
-    LenexXmlPass(QXmlStreamReader &xml, TTokenLimitedDevice &source, ILenexVisitor &visitor)
+    LenexXmlPass(QXmlStreamReader &xml, TTokenLimitedDevice &source, QIODevice &sourceDevice, ILenexVisitor &visitor)
         : m_xml(xml)
         , m_source(source)
+        , m_sourceDevice(sourceDevice)
         , m_visitor(visitor)
     {
     }
@@ -113,6 +114,7 @@ private:
 
     QXmlStreamReader &m_xml;
     TTokenLimitedDevice &m_source;
+    QIODevice &m_sourceDevice;
     ILenexVisitor &m_visitor;
     std::vector<Tag> m_open;
     QXmlStreamAttributes m_attributes;
@@ -151,15 +153,20 @@ bool LenexXmlPass::run(TLenexError *error, const TLenexLimits &limits)
         m_xml.raiseError(QStringLiteral("the file holds no XML element"));
     if (!m_xml.hasError())
         return true;
-    if (error) {
-        error->message = m_source.Exceeded()
-                             ? QStringLiteral("a tag or text is longer than the %1 bytes a result file may hold in one piece")
-                                   .arg(limits.maxTokenBytes)
-                             : m_xml.errorString();
-        error->line = m_xml.lineNumber();
-        // The reader counts the characters of the line it has read: the column of the last one.
-        error->column = qMax<qint64>(1, m_xml.columnNumber());
+    if (!error)
+        return false;
+    if (m_source.SourceFailed()) {
+        // A fault of the file, not of its XML.
+        *error = {m_sourceDevice.errorString(), 0, 0};
+        return false;
     }
+    error->message = m_source.Exceeded()
+                         ? QStringLiteral("a tag or text is longer than the %1 bytes a result file may hold in one piece")
+                               .arg(limits.maxTokenBytes)
+                         : m_xml.errorString();
+    error->line = m_xml.lineNumber();
+    // The reader counts the characters of the line it has read: the column of the last one.
+    error->column = qMax<qint64>(1, m_xml.columnNumber());
     return false;
 }
 
@@ -298,7 +305,7 @@ bool ReadLenexXml(QIODevice &device, ILenexVisitor &visitor, TLenexError *error,
     TTokenLimitedDevice source(device, limits.maxTokenBytes);
     QXmlStreamReader xml(&source);
     configure(xml, limits);
-    return LenexXmlPass(xml, source, visitor).run(error, limits);
+    return LenexXmlPass(xml, source, device, visitor).run(error, limits);
 }
 
 bool ReadLenexXml(const QByteArray &bytes, ILenexVisitor &visitor, TLenexError *error, const TLenexLimits &limits)

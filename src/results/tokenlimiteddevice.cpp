@@ -14,7 +14,9 @@ qint64 TTokenLimitedDevice::readData(char *data, qint64 maxSize)
         return -1;
     }
     const qint64 got = m_source.read(data, maxSize);
-    if (got > 0)
+    if (got < 0)
+        m_sourceFailed = true;
+    else
         m_total += got;
     return got;
 }

@@ -18,6 +18,8 @@ public:
     void markToken() { m_mark = m_total; }
     // True once bytes were held back because a piece grew beyond the limit.
     bool Exceeded() const { return m_exceeded; }
+    // True once the source failed to read; its errorString() tells why.
+    bool SourceFailed() const { return m_sourceFailed; }
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;
@@ -29,4 +31,5 @@ private:
     qint64 m_total = 0;
     qint64 m_mark = 0;
     bool m_exceeded = false;
+    bool m_sourceFailed = false;
 };

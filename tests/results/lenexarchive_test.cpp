@@ -10,6 +10,27 @@
 
 namespace {
 
+// The whole entry an archive reads; nothing, with the reason in *error, when it is refused on opening
+// or fails while it is read.
+std::optional<QByteArray> readEntry(const QByteArray &zip, TLenexError *error, const TLenexLimits &limits = {})
+{
+    const auto archive = TLenexArchive::OpenBytes(zip, error, limits);
+    if (!archive)
+        return std::nullopt;
+    QByteArray bytes;
+    char block[4096];
+    for (;;) {
+        const qint64 got = archive->Entry().read(block, sizeof block);
+        if (got < 0) {
+            *error = {archive->Entry().errorString(), 0, 0};
+            return std::nullopt;
+        }
+        if (got == 0)
+            return bytes;
+        bytes.append(block, got);
+    }
+}
+
 QStringList readFile(const QString &path)
 {
     RecordingVisitor visitor;
@@ -54,7 +75,7 @@ TEST_P(LenexArchiveEntry, IsTheFirstLefOrTheOnlyFile)
 {
     const ChoiceCase &c = GetParam();
     TLenexError error;
-    const auto xml = ReadLenexArchiveBytes(BuildZip(c.entries), &error);
+    const auto xml = readEntry(BuildZip(c.entries), &error);
     if (c.expected.isEmpty()) {
         EXPECT_FALSE(xml);
         EXPECT_FALSE(error.message.isEmpty());
@@ -87,10 +108,20 @@ TEST(LenexArchive, AnEntryLargerThanTheLimitIsRefusedByItsStatedSize)
     TLenexError error;
     TLenexLimits limits;
     limits.maxEntryBytes = xml.size() - 1;
-    EXPECT_FALSE(ReadLenexArchiveBytes(zip, &error, limits));
+    EXPECT_FALSE(readEntry(zip, &error, limits));
     EXPECT_TRUE(error.message.contains(QLatin1String("more than"))) << error.Text().toStdString();
     limits.maxEntryBytes = xml.size();
-    EXPECT_TRUE(ReadLenexArchiveBytes(zip, &error, limits));
+    EXPECT_EQ(readEntry(zip, &error, limits), xml);
+}
+
+TEST(LenexArchive, AnEntryThatUnpacksToMoreThanItStatesFailsAtTheStatedSize)
+{
+    const QByteArray content(100000, 'x');
+    TestZipEntry entry = DeflatedEntry("meet.lef", content);
+    entry.statedSize = 1000;
+    TLenexError error;
+    EXPECT_FALSE(readEntry(BuildZip({entry}), &error));
+    EXPECT_TRUE(error.message.contains(QLatin1String("does not unpack to the 1000 bytes"))) << error.Text().toStdString();
 }
 
 } // namespace

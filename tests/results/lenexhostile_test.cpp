@@ -107,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         HostileCase{"GigabytesOfBlanks", BuildZip({BlanksEntry(meetEntryName(), kThreeGiB)}), "more than"},
         HostileCase{"GigabytesOfBlanksStatedSmall", BuildZip({BlanksEntry(meetEntryName(), kThreeGiB, 4096)}), "does not unpack"},
+        HostileCase{"BlanksBelowTheSizeLimit", BuildZip({BlanksEntry(meetEntryName(), 200)}), "longer than"},
         HostileCase{"ClimbingName", BuildZip({DeflatedEntry("../x", LenexFixture("meet.lef"))}), "unsafe name"},
         HostileCase{"ClimbingNameBesideTheFile", BuildZip({goodEntry(), DeflatedEntry("a/../../x", "x")}),
                     "unsafe name 'a/../../x'"},
