@@ -271,6 +271,37 @@ TEST(ResultScoring, AResultOfAnEventTheFileLacksGetsNoPoints)
     EXPECT_EQ(row->lastName, QStringLiteral("Kowalski"));
 }
 
+TEST(ResultScoring, ASwimWithoutACourseOrAKnownStrokeGetsNoPoints)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("nocourse.lef"));
+    ASSERT_NO_FATAL_FAILURE(WriteTestFile(
+        path, "<LENEX><MEETS><MEET name=\"No course\"><SESSIONS>"
+              "<SESSION number=\"1\" date=\"2025-03-15\"><EVENTS>"
+              "<EVENT eventid=\"1\" number=\"1\" gender=\"M\"><SWIMSTYLE distance=\"100\" stroke=\"FREE\"/></EVENT>"
+              "</EVENTS></SESSION>"
+              "<SESSION number=\"2\" date=\"2025-03-16\" course=\"LCM\"><EVENTS>"
+              "<EVENT eventid=\"2\" number=\"2\" gender=\"M\"><SWIMSTYLE distance=\"100\" relaycount=\"4\" stroke=\"IMRELAY\"/></EVENT>"
+              "<EVENT eventid=\"3\" number=\"3\" gender=\"M\"><SWIMSTYLE distance=\"100\" stroke=\"FREE\"/></EVENT>"
+              "</EVENTS></SESSION></SESSIONS>"
+              "<CLUBS><CLUB name=\"C\"><ATHLETES><ATHLETE lastname=\"A\" gender=\"M\" birthdate=\"2000-01-01\"><RESULTS>"
+              "<RESULT resultid=\"1\" eventid=\"1\" swimtime=\"00:00:52.34\"/>"
+              "<RESULT resultid=\"3\" eventid=\"3\" swimtime=\"00:00:52.34\"/>"
+              "</RESULTS></ATHLETE></ATHLETES><RELAYS><RELAY number=\"1\"><RESULTS>"
+              "<RESULT resultid=\"2\" eventid=\"2\" swimtime=\"00:04:52.34\"/>"
+              "</RESULTS></RELAY></RELAYS></CLUB></CLUBS></MEET></MEETS></LENEX>"));
+    const auto results = ScoreFile(path, {kFina});
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[0].status, QStringLiteral("no course"));
+    EXPECT_FALSE(results[0].points.at(0));
+    EXPECT_EQ(results[1].eventName, QStringLiteral("100m Freestyle"));
+    EXPECT_EQ(results[1].points.at(0), 786);
+    EXPECT_EQ(results[2].eventName, QStringLiteral("4 x 100m IMRELAY"));
+    EXPECT_EQ(results[2].status, QString());
+    EXPECT_FALSE(results[2].points.at(0));
+}
+
 TEST(ResultScoring, ARefusedFileIsNotFinished)
 {
     QTemporaryDir dir;
