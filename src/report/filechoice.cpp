@@ -1,5 +1,7 @@
 #include "report/filechoice.h"
 
+#include "i18n/language.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -38,4 +40,15 @@ QString FileDialogStartFolder(const QString &stored, bool storedIsFolder, const 
         return fallback;
     const QString folder = storedIsFolder ? stored : QFileInfo(stored).absolutePath();
     return QDir(folder).exists() ? folder : fallback;
+}
+
+QString MissingOutputFolder(const QString &fileName)
+{
+    const QString folder = QFileInfo(fileName).absolutePath();
+    return QFileInfo(folder).isDir() ? QString() : folder;
+}
+
+QString MissingOutputFolderText(const QString &folder)
+{
+    return QDir::toNativeSeparators(folder) + QStringLiteral("\r\n") + Language().GetText(QStringLiteral("G"), 107);
 }

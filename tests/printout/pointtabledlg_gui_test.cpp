@@ -9,6 +9,7 @@
 #include "controls/combobox.h"
 #include "controls/edit.h"
 #include "controls/fileedit.h"
+#include "points/controller.h"
 #include "printout/widgets/pointtabledlg.h"
 #include "report/document.h"
 #include "report/setup/pagesetup.h"
@@ -17,6 +18,7 @@
 #include "settings/trvinifile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
@@ -76,7 +78,7 @@ protected:
     // A printout of FINA 2004 men in a 50 m pool, shown (not modal) with the range in its fields.
     std::unique_ptr<TFPrintPointTable> openPrintout(const QString &min = {}, const QString &max = {})
     {
-        auto dialog = std::make_unique<TFPrintPointTable>(3000, 99, bsscLC, bssgMen);
+        auto dialog = std::make_unique<TFPrintPointTable>(Controller(), 3000, 99, bsscLC, bssgMen);
         dialog->show();
         if (!min.isEmpty())
             dialog->PointsMin()->SetText(min);
@@ -227,6 +229,48 @@ TEST_F(PointTableDialog, FailedPdfIsShownKeepsTheOldFileAndBringsTheDialogBack)
     EXPECT_EQ(readFile(pdf), QStringLiteral("old contents"));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_NE(dialog->result(), QDialog::Accepted);
+}
+
+// A file in a folder that does not exist: the dialog names the folder, creates nothing and stays open,
+// for PDF as for HTML.
+TEST_F(PointTableDialog, MissingFolderIsNamedAndNothingIsCreated)
+{
+    const QString folder = path(QStringLiteral("missing/deeper"));
+    // Typed into the file name field as a user would, below the folder the dialog shows.
+    const auto answerWith = [this](const QString &file, QString *message) {
+        whenModal<QFileDialog>([this, file, message](QFileDialog *fileDialog) {
+            whenModal<QMessageBox>([message](QMessageBox *box) {
+                *message = box->text();
+                static_cast<QDialog *>(box)->accept();
+            });
+            fileDialog->setDirectory(m_dir.path());
+            fileDialog->selectFile(file);
+            static_cast<QDialog *>(fileDialog)->accept();
+        });
+    };
+    const QString expected = folder + QStringLiteral("\r\nPath not valid !");
+
+    const auto printout = openPrintout(QStringLiteral("1000"), QStringLiteral("1000"));
+    QString message;
+    answerWith(QStringLiteral("missing/deeper/table.pdf"), &message);
+    printout->PdfButton()->click();
+    EXPECT_EQ(message, expected);
+    EXPECT_TRUE(printout->isVisible());
+    EXPECT_NE(printout->result(), QDialog::Accepted);
+
+    TTrvPrintDlg dialog;
+    dialog.Report().OnOneExemplar = [](TTrvReport &report) {
+        report.NewPage(1);
+        report.Cell(0, QStringLiteral("table cell"), 0);
+    };
+    dialog.SetReportOptions(TPrnDlgOptions(pdCanPreview) | pdCanHTML);
+    dialog.show();
+    message.clear();
+    answerWith(QStringLiteral("missing/deeper/page.htm"), &message);
+    dialog.HtmlButton()->click();
+    EXPECT_EQ(message, expected);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("missing"))));
 }
 
 TEST_F(PointTableDialog, PdfDialogStartsInTheFolderOfTheLastFile)

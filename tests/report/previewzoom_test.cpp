@@ -5,6 +5,8 @@
 #include "qstringprint.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -106,4 +108,31 @@ TEST(FileChoice, StartFolder)
     EXPECT_EQ(FileDialogStartFolder(dir.filePath(QStringLiteral("gone/a.pdf")), false, fallback), fallback);
     EXPECT_EQ(FileDialogStartFolder(dir.filePath(QStringLiteral("a.pdf")), false, fallback), dir.path());
     EXPECT_EQ(FileDialogStartFolder(dir.path(), true, fallback), dir.path());
+}
+
+TEST(FileChoice, MissingOutputFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("out")));
+    {
+        QFile file(dir.filePath(QStringLiteral("plain.txt")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        const char *file;
+        const char *missing; // relative to dir; nullptr when the folder exists
+    } cases[] = {
+        {"a.pdf", nullptr},
+        {"out/a.htm", nullptr},
+        {"gone/a.pdf", "gone"},
+        {"gone/deeper/a.htm", "gone/deeper"},
+        // A file is no folder.
+        {"plain.txt/a.htm", "plain.txt"},
+    };
+    for (const auto &c : cases) {
+        const QString expected = c.missing ? dir.filePath(QString::fromUtf8(c.missing)) : QString();
+        EXPECT_EQ(MissingOutputFolder(dir.filePath(QString::fromUtf8(c.file))), expected) << c.file;
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("gone"))));
 }

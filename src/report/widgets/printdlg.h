@@ -83,7 +83,8 @@ private:
     TRunResult runOutput(const TTrvStatusAction &run);
     // The file the user chose in a save dialog; empty when cancelled.
     QString chooseFile(const QString &title, const QString &filter, const QString &startFolder);
-    // Asks before replacing an existing file; true when the target may be written.
+    // Refuses a target in a folder that does not exist (with a message), and asks before replacing an
+    // existing file; true when the target may be written.
     bool mayWrite(const QString &target);
     void finishOutput();
 
