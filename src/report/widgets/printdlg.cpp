@@ -3,6 +3,7 @@
 #include "base/standardfolders.h"
 #include "controls/combobox.h"
 #include "controls/edit.h"
+#include "controls/translation.h"
 #include "i18n/bsformat.h"
 #include "i18n/language.h"
 #include "report/filechoice.h"
@@ -19,6 +20,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QShowEvent>
+#include <QSignalBlocker>
 
 #include <exception>
 
@@ -49,6 +51,8 @@ TTrvPrintDlg::TTrvPrintDlg(QWidget *parent)
     m_ui->btnOptions->setVisible(bool(pageSetupEditor()));
 
     InstallSystemPrintJob();
+    // A choice from the installed printers only: a typed name would be stored while another printer prints.
+    m_ui->CBPrinters->SetStyle(TTrvComboBox::csDropDownList);
     fillPrinters();
 
     connect(m_ui->CBPrinters, &QComboBox::activated, this, &TTrvPrintDlg::printerPicked);
@@ -77,7 +81,7 @@ void TTrvPrintDlg::EditOptions()
     ensureReportLoaded();
     pageSetupEditor()(m_report->Document(), m_report->Options().testFlag(pdCanHTML), this);
     // The setup dialog may have chosen another printer.
-    m_ui->CBPrinters->SetSelectedIndex(Printer().PrinterIndex());
+    showPrinters();
     m_ui->edtExemplare->setFocus();
     updateButtons();
 }
@@ -99,18 +103,38 @@ void TTrvPrintDlg::SetReportOptions(TPrnDlgOptions options)
     updateButtons();
 }
 
-void TTrvPrintDlg::fillPrinters()
+void TTrvPrintDlg::showPrinters()
 {
     TTrvPrinter &printer = Printer();
+    const QSignalBlocker quiet(m_ui->CBPrinters);
     m_ui->CBPrinters->SetItems(printer.Printers());
     m_ui->CBPrinters->SetSelectedIndex(printer.PrinterIndex());
+    m_printersShown = true;
+}
+
+void TTrvPrintDlg::fillPrinters()
+{
+    showPrinters();
     const QString current = SettingsFile().ReadString(kPrinterSection, QStringLiteral("Current"), QString());
-    if (!current.isEmpty())
+    if (!current.isEmpty()) {
         m_ui->CBPrinters->SelectText(current);
-    // A printer kept from before that is gone leaves the system's printer selected.
-    if (m_ui->CBPrinters->SelectedIndex() < 0 || m_ui->CBPrinters->currentText() != current)
-        m_ui->CBPrinters->SetSelectedIndex(printer.PrinterIndex());
+        // A printer kept from before that is gone leaves the system's printer selected.
+        if (m_ui->CBPrinters->SelectedIndex() < 0)
+            m_ui->CBPrinters->SetSelectedIndex(Printer().PrinterIndex());
+    }
     printerPicked(m_ui->CBPrinters->SelectedIndex());
+}
+
+bool TTrvPrintDlg::event(QEvent *event)
+{
+    // The catalogue's entry for the printer list holds only its hint and empties the list: a translation
+    // after the list was filled (a printout translating its own fields, a language loaded later) would
+    // leave it empty, and with it every output without a printer.
+    if (event->type() == FormTranslatedEvent() && m_printersShown) {
+        showPrinters();
+        updateButtons();
+    }
+    return TTrvForm::event(event);
 }
 
 void TTrvPrintDlg::printerPicked(int index)

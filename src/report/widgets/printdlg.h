@@ -68,10 +68,14 @@ protected:
     // Called before every output once the settings are saved: a printout takes its fields' values.
     virtual void BeforeOutput() {}
 
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Fills the printer list and selects the printer kept in the settings (or the system's).
     void fillPrinters();
+    // The installed printers with the selected one chosen.
+    void showPrinters();
     void printerPicked(int index);
     void showPrinterSetup();
     void updateButtons();
@@ -92,4 +96,5 @@ private:
     // The form that was active when the dialog was made; it is shown again after an output.
     QPointer<QWidget> m_activeForm;
     bool m_reportLoaded = false;
+    bool m_printersShown = false;
 };

@@ -15,7 +15,11 @@
 #include "report/setup/noteeditdlg.h"
 #include "report/setup/pagesetup.h"
 #include "report/trvprinter.h"
+#include "controls/combobox.h"
+#include "controls/translation.h"
 #include "modaldriver.h"
+#include "../modalsteps.h"
+#include "../../printer/testprinters.h"
 #include "textrecorder.h"
 #include "../qstringprint.h"
 #include "../reportfixture.h"
@@ -608,6 +612,47 @@ TEST_F(SetupDialog, LeavingTheAlignmentKeepsTheEntry)
     alignment->SetItemIndex(0);
     edit("edtScale")->setFocus();
     EXPECT_EQ(images()->item(0)->text(), QStringLiteral("20;30;50;0;/tmp/logo.gif"));
+}
+
+} // namespace
+
+namespace {
+
+// The printers of the test's private CUPS server (tests/printer).
+class SetupDialogPrinters : public ReportFixture
+{
+};
+
+TEST_F(SetupDialogPrinters, ListsSurviveATranslation)
+{
+    QString reason;
+    if (!TestPrinters::Install({QStringLiteral("Office_PDF"), QStringLiteral("Pool_PDF")}, &reason)) {
+        if (TestPrinters::Available())
+            FAIL() << reason.toStdString();
+        GTEST_SKIP() << reason.toStdString();
+    }
+    Printer().SetPrinterIndex(1);
+    TTrvDocument document;
+    document.VarFont = QStringLiteral("DejaVu Sans");
+    const auto listsThePrinters = [](TtrvPrintSetupDlg *setup, const char *when) {
+        auto *printers = setup->findChild<TTrvComboBox *>(QStringLiteral("cbxPrinters"));
+        EXPECT_EQ(printers->Items(), QStringList({QStringLiteral("Office_PDF"), QStringLiteral("Pool_PDF")})) << when;
+        EXPECT_EQ(printers->currentText(), QStringLiteral("Pool_PDF")) << when;
+        EXPECT_GT(setup->findChild<TTrvFontComboBox *>(QStringLiteral("cbxVarFont"))->ItemCount(), 0) << when;
+    };
+    TModalSteps steps;
+    steps.Then<TtrvPrintSetupDlg>(QStringLiteral("the page setup"), [&](TtrvPrintSetupDlg *setup) {
+        listsThePrinters(setup, "opening");
+        // A language loaded while the dialog is open translates it again.
+        TranslateAllForms();
+        listsThePrinters(setup, "a new translation");
+        setup->reject();
+    });
+    steps.Start();
+    EXPECT_FALSE(EditPageSetup(document, false));
+    EXPECT_TRUE(steps.Done()) << steps.Pending().toStdString();
+    ASSERT_TRUE(TestPrinters::Install({}));
+    Printer().SetPrinterIndex(-1);
 }
 
 } // namespace
