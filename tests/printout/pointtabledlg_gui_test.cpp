@@ -1,6 +1,7 @@
 // The point table printout and its print dialog on real widgets (offscreen), run modally as the program
 // runs it: outputs through the file dialog and the status dialog, kept fields and settings, file names,
 // the overwrite question, and the printers of a private CUPS server.
+#include "../fulldisk.h"
 #include "../report/qstringprint.h"
 #include "../report/recordingprintjob.h"
 #include "printdialogfixture.h"
@@ -12,6 +13,7 @@
 #include "report/document.h"
 #include "report/setup/pagesetup.h"
 #include "report/setup/printsetupdlg.h"
+#include "report/widgets/previewdlg.h"
 #include "settings/trvinifile.h"
 
 #include <QImage>
@@ -268,6 +270,95 @@ TEST_F(PointTableDialog, RefusingToReplaceAFileWritesNothingAndKeepsTheDialogOpe
     EXPECT_EQ(afterNo, QStringLiteral("old contents"));
     EXPECT_TRUE(readFile(pdf).startsWith(QStringLiteral("%PDF")));
     EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(PointTableDialog, FailedPdfIsShownKeepsTheOldFileAndBringsTheDialogBack)
+{
+    const QString pdf = path(QStringLiteral("full.pdf"));
+    writeBytes(pdf, "old contents");
+    const auto dialog = makePrintout();
+    QString message;
+    bool back = false;
+    TModalSteps steps;
+    steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [](TFPrintPointTable *shown) {
+        setRange(shown, QStringLiteral("1"), QStringLiteral("1100"));
+        WithFullDisk(8192, [shown] { shown->PdfButton()->click(); });
+    });
+    chooseFile(steps, pdf, QMessageBox::Yes);
+    steps.Then<QMessageBox>(QStringLiteral("the error"), [&message](QMessageBox *error) {
+        message = error->text();
+        error->accept();
+    });
+    steps.Then<TFPrintPointTable>(QStringLiteral("the printout back"), [&back](TFPrintPointTable *shown) {
+        back = true;
+        EXPECT_EQ(shown->PointsMin()->AsInteger(), 1);
+        EXPECT_EQ(shown->PointsMax()->AsInteger(), 1100);
+        shown->reject();
+    });
+    EXPECT_EQ(runModally(*dialog, steps), QDialog::Rejected);
+    EXPECT_FALSE(message.isEmpty());
+    EXPECT_TRUE(back);
+    EXPECT_EQ(readFile(pdf), QStringLiteral("old contents"));
+}
+
+TEST_F(PointTableDialog, PreviewLeftWithoutPrintingBringsTheDialogBackWithItsRange)
+{
+    installPrinters({kOffice});
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    // Escape and the preview's Cancel button leave it the same way.
+    const std::function<void(TtrvPreviewDlg *)> leaves[] = {
+        [](TtrvPreviewDlg *preview) { QTest::keyClick(preview, Qt::Key_Escape); },
+        [](TtrvPreviewDlg *preview) { preview->Button("btnCancel")->click(); },
+    };
+    int printed = 0;
+    for (const auto &leave : leaves) {
+        const auto dialog = makePrintout();
+        TModalSteps steps;
+        steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [](TFPrintPointTable *shown) {
+            setRange(shown, QStringLiteral("995"), QStringLiteral("1000"));
+            shown->CopiesEdit()->SetText(QStringLiteral("2"));
+            shown->PreviewButton()->click();
+        });
+        steps.Then<TtrvPreviewDlg>(QStringLiteral("the preview"), leave);
+        steps.Then<TFPrintPointTable>(QStringLiteral("the printout back"), [](TFPrintPointTable *shown) {
+            EXPECT_EQ(shown->PointsMin()->AsInteger(), 995);
+            EXPECT_EQ(shown->PointsMax()->AsInteger(), 1000);
+            EXPECT_EQ(shown->CopiesEdit()->AsInteger(), 2);
+            EXPECT_EQ(shown->PrinterList()->currentText(), kOffice);
+            EXPECT_EQ(shown->focusWidget(), shown->CopiesEdit());
+            shown->PrintButton()->click();
+        });
+        EXPECT_EQ(runModally(*dialog, steps), QDialog::Accepted);
+        EXPECT_EQ(TestPrinters::Jobs(kOffice).size(), ++printed);
+    }
+}
+
+TEST_F(PointTableDialog, RefusedJobIsShownAndBringsTheDialogBack)
+{
+    installPrinters({kOffice});
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    ASSERT_TRUE(TestPrinters::Refuse(kOffice));
+    const auto dialog = makePrintout();
+    QString message;
+    TModalSteps steps;
+    steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [](TFPrintPointTable *shown) {
+        setRange(shown, QStringLiteral("995"), QStringLiteral("1000"));
+        shown->PrintButton()->click();
+    });
+    steps.Then<QMessageBox>(QStringLiteral("the error"), [&message](QMessageBox *error) {
+        message = error->text();
+        error->accept();
+    });
+    steps.Then<TFPrintPointTable>(QStringLiteral("the printout back"), [](TFPrintPointTable *shown) {
+        EXPECT_EQ(shown->PointsMin()->AsInteger(), 995);
+        EXPECT_EQ(shown->PrinterList()->currentText(), kOffice);
+        shown->reject();
+    });
+    EXPECT_EQ(runModally(*dialog, steps), QDialog::Rejected);
+    EXPECT_TRUE(message.contains(kOffice)) << message.toStdString();
+    EXPECT_TRUE(TestPrinters::Jobs(kOffice).isEmpty());
 }
 
 TEST_F(PointTableDialog, PdfDialogStartsInTheFolderOfTheLastFile)

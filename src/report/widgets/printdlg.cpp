@@ -194,14 +194,38 @@ void TTrvPrintDlg::saveForOutput()
     BeforeOutput();
 }
 
+int TTrvPrintDlg::exec()
+{
+    const QPointer<TTrvPrintDlg> alive(this);
+    const bool wasInExec = m_inExec;
+    m_inExec = true;
+    int result = QDialog::Rejected;
+    do {
+        m_comesBack = false;
+        result = TTrvForm::exec();
+    } while (alive && m_comesBack);
+    if (alive)
+        m_inExec = wasInExec;
+    return result;
+}
+
+void TTrvPrintDlg::comeBack()
+{
+    m_ui->edtExemplare->setFocus();
+    // Hidden, the dialog has left its modal loop: exec() shows it again.
+    if (m_inExec && isHidden())
+        m_comesBack = true;
+    else
+        show();
+}
+
 TTrvPrintDlg::TRunResult TTrvPrintDlg::runOutput(const TTrvStatusAction &run)
 {
     try {
         return TTrvStatusDlg::RunWithStatus(this, 2, false, true, run) ? TRunResult::Done : TRunResult::Cancelled;
     } catch (const std::exception &error) {
         ShowMessageBox(QString::fromUtf8(error.what()), true, false);
-        show();
-        m_ui->edtExemplare->setFocus();
+        comeBack();
         return TRunResult::Failed;
     }
 }
@@ -252,8 +276,7 @@ void TTrvPrintDlg::Preview()
             return;
         }
     }
-    show();
-    m_ui->edtExemplare->setFocus();
+    comeBack();
 }
 
 QString TTrvPrintDlg::chooseFile(const QString &title, const QString &filter, const QString &startFolder)

@@ -57,6 +57,11 @@ public:
     QPushButton *SetupButton() const;
     QPushButton *CancelButton() const;
 
+    // Shows the dialog modally until it is closed. The outputs hide the dialog while they run, which ends
+    // a modal loop; when the dialog comes back (after a preview, after an output that failed) it is shown
+    // modally again, so it returns only once it is closed.
+    int exec() override;
+
     // The outputs as the buttons start them.
     void PrintOut();
     void Preview();
@@ -90,6 +95,9 @@ private:
     // Asks before replacing an existing file; true when the target may be written.
     bool mayWrite(const QString &target);
     void finishOutput();
+    // Shows the dialog again after an output that was hidden for its run and did not end it, with the
+    // focus on the copies.
+    void comeBack();
 
     std::unique_ptr<Ui::TTrvPrintDlg> m_ui;
     TTrvReport *m_report = nullptr;
@@ -97,4 +105,6 @@ private:
     QPointer<QWidget> m_activeForm;
     bool m_reportLoaded = false;
     bool m_printersShown = false;
+    bool m_inExec = false;
+    bool m_comesBack = false;
 };
