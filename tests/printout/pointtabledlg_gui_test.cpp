@@ -11,6 +11,7 @@
 #include "controls/fileedit.h"
 #include "controls/translation.h"
 #include "report/document.h"
+#include "report/filechoice.h"
 #include "report/setup/pagesetup.h"
 #include "report/setup/printsetupdlg.h"
 #include "report/widgets/previewdlg.h"
@@ -33,6 +34,24 @@ QString plain(QString text)
 {
     return text.remove(QLatin1Char('&'));
 }
+
+// An environment variable set for the test's duration.
+struct EnvironmentFor {
+    EnvironmentFor(const char *name, const QString &value) : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value.toLocal8Bit());
+    }
+    ~EnvironmentFor()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    const char *m_name;
+    QByteArray m_old;
+    bool m_had;
+};
 
 // Installs a page setup editor for the test's duration.
 struct PageSetupEditorFor {
@@ -361,24 +380,73 @@ TEST_F(PointTableDialog, RefusedJobIsShownAndBringsTheDialogBack)
     EXPECT_TRUE(TestPrinters::Jobs(kOffice).isEmpty());
 }
 
-TEST_F(PointTableDialog, PdfDialogStartsInTheFolderOfTheLastFile)
+TEST_F(PointTableDialog, PdfDialogOffersAFileNameInAnExistingFolder)
 {
-    QDir(m_dir.path()).mkdir(QStringLiteral("out"));
-    SettingsFile().WriteString(QStringLiteral("Printer"), QStringLiteral("PdfFile"), path(QStringLiteral("out/last.txt")));
+    // The user's folders in the test's folder.
+    const QString home = path(QStringLiteral("home"));
+    ASSERT_TRUE(QDir().mkpath(home));
+    const EnvironmentFor homeFolder("HOME", home);
+    const EnvironmentFor configFolder("XDG_CONFIG_HOME", path(QStringLiteral("config")));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("out"))));
+
+    struct Case {
+        const char *what;
+        bool documents;
+        QString stored;
+        QString folder;
+        QString fileName;
+    };
+    const QString offered = QStringLiteral("FINA Point Scoring 2004.pdf");
+    // What the settings hold before the first choice.
+    const QString none = QStringLiteral("c:\\");
+    const Case cases[] = {
+        // Without a documents folder the home folder, never the missing folder's name as the file name.
+        {"no documents folder", false, none, home, offered},
+        {"a documents folder", true, none, home + QStringLiteral("/Documents"), offered},
+        // The file chosen before, its extension shown as the PDF filter gives it.
+        {"a file chosen before", true, path(QStringLiteral("out/last.txt")), path(QStringLiteral("out")), QStringLiteral("last.pdf")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.documents)
+            QDir(home).mkdir(QStringLiteral("Documents"));
+        SettingsFile().WriteString(QStringLiteral("Printer"), QStringLiteral("PdfFile"), c.stored);
+        const auto dialog = makePrintout();
+        QString folder;
+        QString fileName;
+        TModalSteps steps;
+        steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [](TFPrintPointTable *shown) {
+            setRange(shown, QStringLiteral("1000"), QStringLiteral("1000"));
+            shown->PdfButton()->click();
+        });
+        steps.Then<QFileDialog>(QStringLiteral("the file dialog"), [&folder, &fileName](QFileDialog *fileDialog) {
+            folder = fileDialog->directory().absolutePath();
+            auto *name = fileDialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            fileName = name->text();
+            EXPECT_EQ(fileDialog->windowTitle(), QStringLiteral("Output as PDF file"));
+            EXPECT_EQ(fileDialog->selectedNameFilter(), QStringLiteral("PDF - files (*.pdf)"));
+            // Enter takes what is offered.
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        EXPECT_EQ(runModally(*dialog, steps), QDialog::Accepted);
+        EXPECT_EQ(folder, c.folder);
+        EXPECT_EQ(fileName, c.fileName);
+        const QString written = ChangeFileExtension(c.folder + QLatin1Char('/') + c.fileName, QStringLiteral(".pdf"));
+        EXPECT_TRUE(pdfText(written).contains(QStringLiteral("48.30"))) << written.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(home + QStringLiteral("/Documents.pdf")));
+}
+
+TEST_F(PointTableDialog, CancelledFileDialogLeavesThePrintoutOpen)
+{
     const auto dialog = makePrintout();
-    QString startFolder;
     TModalSteps steps;
     steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [](TFPrintPointTable *shown) { shown->PdfButton()->click(); });
-    steps.Then<QFileDialog>(QStringLiteral("the file dialog"), [&startFolder](QFileDialog *fileDialog) {
-        startFolder = fileDialog->directory().absolutePath();
-        EXPECT_EQ(fileDialog->windowTitle(), QStringLiteral("Output as PDF file"));
-        EXPECT_EQ(fileDialog->selectedNameFilter(), QStringLiteral("PDF - files (*.pdf)"));
-        fileDialog->reject();
-    });
-    // A cancelled file dialog starts nothing: the printout is still open.
+    steps.Then<QFileDialog>(QStringLiteral("the file dialog"), [](QFileDialog *fileDialog) { fileDialog->reject(); });
     steps.Then<TFPrintPointTable>(QStringLiteral("the printout still open"), [](TFPrintPointTable *shown) { shown->reject(); });
     EXPECT_EQ(runModally(*dialog, steps), QDialog::Rejected);
-    EXPECT_EQ(startFolder, path(QStringLiteral("out")));
+    EXPECT_EQ(SettingsFile().ReadString(QStringLiteral("Printer"), QStringLiteral("PdfFile"), QStringLiteral("<none>")),
+              QStringLiteral("<none>"));
 }
 
 TEST_F(PointTableDialog, OptionsButtonOpensThePageSetupOnceThereIsOne)

@@ -107,3 +107,50 @@ TEST(FileChoice, StartFolder)
     EXPECT_EQ(FileDialogStartFolder(dir.filePath(QStringLiteral("a.pdf")), false, fallback), dir.path());
     EXPECT_EQ(FileDialogStartFolder(dir.path(), true, fallback), dir.path());
 }
+
+TEST(FileChoice, DialogStartsInAnExistingFolderWithAFileName)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString documents = dir.filePath(QStringLiteral("Documents"));
+    const QString home = dir.path();
+    // No documents folder: the home folder, never the missing folder offered as a file name.
+    EXPECT_EQ(FileDialogDefaultFolder(documents, home), home);
+    EXPECT_EQ(FileDialogDefaultFolder(QString(), home), home);
+    ASSERT_TRUE(QDir(home).mkdir(QStringLiteral("Documents")));
+    EXPECT_EQ(FileDialogDefaultFolder(documents, home), documents);
+
+    struct Case {
+        QString stored;
+        bool storedIsFolder;
+        QString folder;
+        QString fileName;
+    };
+    const QString fallback = documents;
+    const Case cases[] = {
+        // Nothing chosen before, or a path of the other system: the fallback and the proposed name.
+        {QStringLiteral("c:\\"), false, fallback, QStringLiteral("Table.pdf")},
+        {QString(), false, fallback, QStringLiteral("Table.pdf")},
+        {QStringLiteral("c:\\"), true, fallback, QStringLiteral("Table.pdf")},
+        // A file chosen before: its folder and its name; a folder chosen before: the proposed name in it.
+        {dir.filePath(QStringLiteral("report.txt")), false, home, QStringLiteral("report.txt")},
+        {home, true, home, QStringLiteral("Table.pdf")},
+        // The folder is gone: the fallback, still with the name chosen before.
+        {dir.filePath(QStringLiteral("gone/report.pdf")), false, fallback, QStringLiteral("report.pdf")},
+    };
+    for (const Case &c : cases) {
+        const TFileDialogStart start = FileDialogStart(c.stored, c.storedIsFolder, QStringLiteral("Table.pdf"), fallback);
+        EXPECT_EQ(start.folder, c.folder) << c.stored.toStdString();
+        EXPECT_EQ(start.fileName, c.fileName) << c.stored.toStdString();
+    }
+}
+
+TEST(FileChoice, FileNameFromTitle)
+{
+    EXPECT_EQ(FileNameFromTitle(QStringLiteral("FINA Point Scoring 2004")), QStringLiteral("FINA Point Scoring 2004"));
+    EXPECT_EQ(FileNameFromTitle(QStringLiteral("DSV 2001/2005: Men?")), QStringLiteral("DSV 2001-2005- Men-"));
+    EXPECT_EQ(FileNameFromTitle(QStringLiteral(" ..hidden. ")), QStringLiteral("hidden"));
+    EXPECT_EQ(FileNameFromTitle(QStringLiteral("a\\b*c\"d<e>f|g")), QStringLiteral("a-b-c-d-e-f-g"));
+    EXPECT_EQ(FileNameFromTitle(QStringLiteral("/")), QStringLiteral("-"));
+    EXPECT_EQ(FileNameFromTitle(QString()), QStringLiteral("Report"));
+}

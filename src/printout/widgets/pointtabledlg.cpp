@@ -46,3 +46,8 @@ void TFPrintPointTable::BeforeOutput()
 {
     m_printout->SetRange(m_ui->EPointsMin->AsInteger(), m_ui->EPointsMax->AsInteger());
 }
+
+QString TFPrintPointTable::ProposedFileName() const
+{
+    return PointTableCaption(*m_table);
+}

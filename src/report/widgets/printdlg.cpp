@@ -33,6 +33,12 @@ QString numberedText(int number)
     return Language().GetText(QStringLiteral("G"), number);
 }
 
+// Where the file dialogs start before a file was chosen.
+QString defaultFolder()
+{
+    return FileDialogDefaultFolder(BSPersonalFolder(), QDir::homePath());
+}
+
 TTrvPrintDlg::TPageSetupEditor &pageSetupEditor()
 {
     static TTrvPrintDlg::TPageSetupEditor editor;
@@ -279,9 +285,18 @@ void TTrvPrintDlg::Preview()
     comeBack();
 }
 
-QString TTrvPrintDlg::chooseFile(const QString &title, const QString &filter, const QString &startFolder)
+QString TTrvPrintDlg::ProposedFileName() const
 {
-    QFileDialog dialog(this, title, startFolder);
+    return m_report->Document().Name;
+}
+
+QString TTrvPrintDlg::chooseFile(const QString &title, const QString &filter, const TFileDialogStart &start)
+{
+    // The folder and the name are set apart: a folder that does not exist would otherwise become the
+    // file name offered.
+    QFileDialog dialog(this, title);
+    dialog.setDirectory(start.folder);
+    dialog.selectFile(start.fileName);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The question about an existing file comes after the extension has been set.
@@ -308,7 +323,8 @@ void TTrvPrintDlg::OutputPdf()
     TTrvIniFile &ini = SettingsFile();
     const QString stored = ini.ReadString(kPrinterSection, QStringLiteral("PdfFile"), QStringLiteral("c:\\"));
     const QString chosen = chooseFile(numberedText(158), numberedText(159),
-                                      FileDialogStartFolder(stored, false, BSPersonalFolder()));
+                                      FileDialogStart(stored, false, FileNameFromTitle(ProposedFileName()) + QStringLiteral(".pdf"),
+                                                      defaultFolder()));
     if (chosen.isEmpty())
         return;
     ini.WriteString(kPrinterSection, QStringLiteral("PdfFile"), chosen);
@@ -328,13 +344,18 @@ void TTrvPrintDlg::OutputHtml()
     saveForOutput();
     TTrvIniFile &ini = SettingsFile();
     const QString stored = ini.ReadString(kPrinterSection, QStringLiteral("HtmlDir"), QStringLiteral("c:\\"));
+    QString extension = ini.ReadString(kPrinterSection, QStringLiteral("HtmlExtension"), QStringLiteral(".htm")).trimmed();
+    if (extension.isEmpty())
+        extension = QStringLiteral(".htm");
+    if (!extension.startsWith(QLatin1Char('.')))
+        extension.prepend(QLatin1Char('.'));
     const QString chosen = chooseFile(numberedText(59), numberedText(95),
-                                      FileDialogStartFolder(stored, true, BSPersonalFolder()));
+                                      FileDialogStart(stored, true, FileNameFromTitle(ProposedFileName()) + extension,
+                                                      defaultFolder()));
     if (chosen.isEmpty())
         return;
     ini.WriteString(kPrinterSection, QStringLiteral("HtmlDir"), QFileInfo(chosen).absolutePath());
-    const QString extension = ini.ReadString(kPrinterSection, QStringLiteral("HtmlExtension"), QStringLiteral(".htm"));
-    const QString target = ChangeFileExtension(chosen, extension.trimmed().isEmpty() ? QStringLiteral(".htm") : extension.trimmed());
+    const QString target = ChangeFileExtension(chosen, extension);
     if (!mayWrite(target))
         return;
     hide();

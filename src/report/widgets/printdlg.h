@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/trvform.h"
+#include "report/filechoice.h"
 #include "report/reportstatus.h"
 #include "report/trvreport.h"
 
@@ -72,6 +73,9 @@ public:
 protected:
     // Called before every output once the settings are saved: a printout takes its fields' values.
     virtual void BeforeOutput() {}
+    // The name, without extension, that the file dialogs propose when no file was chosen before: the
+    // document's name here; a printout names what it prints.
+    virtual QString ProposedFileName() const;
 
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -90,8 +94,9 @@ private:
     // Runs the output under the status dialog. A failure is shown to the user, and the dialog comes back
     // so that the output can be tried again.
     TRunResult runOutput(const TTrvStatusAction &run);
-    // The file the user chose in a save dialog; empty when cancelled.
-    QString chooseFile(const QString &title, const QString &filter, const QString &startFolder);
+    // The file the user chose in a save dialog that starts in the folder with the file name; empty when
+    // cancelled.
+    QString chooseFile(const QString &title, const QString &filter, const TFileDialogStart &start);
     // Asks before replacing an existing file; true when the target may be written.
     bool mayWrite(const QString &target);
     void finishOutput();
