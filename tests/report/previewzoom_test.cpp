@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 TEST(PreviewZoom, TwoStepsDoubleAndHalveBackToTheSameSize)
@@ -63,6 +65,29 @@ TEST(PreviewZoom, KeptPercentOfZeroOrLessIsHundred)
     EXPECT_EQ(PreviewZoom::AtPercent(page, -5), page);
     EXPECT_EQ(PreviewZoom::AtPercent(page, 50), QSize(397, 562));
     EXPECT_EQ(PreviewZoom::AtPercent(QSize(0, 0), 200), QSize(0, 0));
+}
+
+TEST(PreviewZoom, DamagedKeptPercentGivesTheLargestSizeTheButtonsReach)
+{
+    const QSize page(794, 1123);
+    // Zooming in stops beyond 23000 pixels: one step from there is the largest size.
+    EXPECT_EQ(PreviewZoom::In(QSize(PreviewZoom::MaxImageSide, 100)).width(), PreviewZoom::LargestImageSide);
+    EXPECT_EQ(PreviewZoom::MaxPercent(page), 2896);
+    const QSize largest = PreviewZoom::AtPercent(page, 2896);
+    EXPECT_EQ(largest, QSize(22994, 32522));
+    EXPECT_EQ(PreviewZoom::AtPercent(page, 2000000000), largest);
+    EXPECT_EQ(PreviewZoom::AtPercent(page, 2897), largest);
+    EXPECT_FALSE(PreviewZoom::CanZoomIn(largest));
+    EXPECT_TRUE(PreviewZoom::CanZoomOut(largest, QSize(600, 400)));
+    // An image as large as an int allows still offers zooming out.
+    EXPECT_TRUE(PreviewZoom::CanZoomOut(QSize(INT_MAX, INT_MAX), QSize(600, 400)));
+    EXPECT_TRUE(PreviewZoom::CanZoomOut(QSize(10, INT_MAX), QSize(600, 400)));
+
+    // Kept are the percents the buttons give.
+    const std::pair<int, bool> kept[] = {{-5, false}, {0, false}, {1, true}, {100, true}, {2896, true},
+                                         {2897, false}, {190887435, false}, {INT_MAX, false}};
+    for (const auto &[percent, isKept] : kept)
+        EXPECT_EQ(PreviewZoom::IsKeptPercent(page, percent), isKept) << percent;
 }
 
 TEST(FileChoice, FiltersOfTheCatalogue)
