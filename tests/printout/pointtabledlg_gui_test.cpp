@@ -6,10 +6,12 @@
 #include "../report/recordingprintjob.h"
 #include "printdialogfixture.h"
 
+#include "controls/acceleratorcore.h"
 #include "controls/combobox.h"
 #include "controls/edit.h"
 #include "controls/fileedit.h"
 #include "controls/translation.h"
+#include "i18n/language.h"
 #include "report/document.h"
 #include "report/filechoice.h"
 #include "report/setup/pagesetup.h"
@@ -520,6 +522,87 @@ TEST_F(PointTableDialog, PrintingTakesTheCopiesAndClosesTheDialog)
         EXPECT_EQ(job.copies, printerCopies ? 2 : 1);
         EXPECT_EQ(job.sheetCount(), printerCopies ? 1 : 2);
         EXPECT_EQ(int(job.textsOn(0, QStringLiteral("48.30")).size()), 1);
+    }
+}
+
+TEST_F(PointTableDialog, TabOrderStartsAtThePointFields)
+{
+    const auto dialog = makePrintout();
+    QString first;
+    QStringList order;
+    QString backFromCopies;
+    TModalSteps steps;
+    steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [&](TFPrintPointTable *shown) {
+        // The printout opens with the focus in the first point field.
+        first = shown->focusWidget()->objectName();
+        for (int i = 0; i < 20; ++i) {
+            order << shown->focusWidget()->objectName();
+            QTest::keyClick(shown->focusWidget(), Qt::Key_Tab);
+            if (shown->focusWidget() == shown->PointsMin())
+                break;
+        }
+        shown->CopiesEdit()->setFocus();
+        QTest::keyClick(shown->CopiesEdit(), Qt::Key_Backtab, Qt::ShiftModifier);
+        backFromCopies = shown->focusWidget()->objectName();
+        shown->reject();
+    });
+    runModally(*dialog, steps);
+    EXPECT_EQ(first, QStringLiteral("EPointsMin"));
+    // Without a printer the printer's buttons are disabled and left out; this printout has no HTML.
+    EXPECT_EQ(order, QStringList({QStringLiteral("EPointsMin"), QStringLiteral("EPointsMax"), QStringLiteral("edtExemplare"),
+                                  QStringLiteral("CBPrinters"), QStringLiteral("BPdf"), QStringLiteral("btnCancel")}));
+    EXPECT_EQ(backFromCopies, QStringLiteral("EPointsMax"));
+}
+
+TEST_F(PointTableDialog, PointFieldsHaveAcceleratorsInEnglishAndGerman)
+{
+    struct Case {
+        const char *language;
+        QString from;
+        QString to;
+        Qt::Key fromKey;
+        Qt::Key toKey;
+    };
+    const Case cases[] = {
+        {"English", QStringLiteral("Print points &from (min. 1):"), QStringLiteral("&to (max. 1100):"), Qt::Key_F, Qt::Key_T},
+        {"German", QStringLiteral("Punkte drucken &von (min. 1):"), QStringLiteral("&bis (max. 1100):"), Qt::Key_V, Qt::Key_B},
+    };
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MIREVO_LANGUAGE_DIR "/mirevo.xde"), path(QStringLiteral("mirevo.xde"))));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        if (QByteArray(c.language) == "German")
+            ASSERT_TRUE(Language().LoadLanguage(1, false));
+        const auto dialog = makePrintout();
+        TModalSteps steps;
+        steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [&c](TFPrintPointTable *shown) {
+            auto *fromLabel = shown->findChild<QLabel *>(QStringLiteral("Label1"));
+            auto *toLabel = shown->findChild<QLabel *>(QStringLiteral("Label3"));
+            EXPECT_EQ(fromLabel->text(), c.from);
+            EXPECT_EQ(toLabel->text(), c.to);
+            EXPECT_EQ(fromLabel->buddy(), shown->PointsMin());
+            EXPECT_EQ(toLabel->buddy(), shown->PointsMax());
+            // No letter leads to two places.
+            QStringList taken;
+            for (QWidget *w : shown->findChildren<QWidget *>()) {
+                QString text;
+                if (auto *label = qobject_cast<QLabel *>(w); label && label->buddy())
+                    text = label->text();
+                else if (auto *button = qobject_cast<QPushButton *>(w); button && button->isVisibleTo(shown))
+                    text = button->text();
+                const QChar key = ExistingAccelerator(text);
+                if (key.isNull())
+                    continue;
+                EXPECT_FALSE(taken.contains(key)) << QString(key).toStdString() << " twice, " << text.toStdString();
+                taken << key;
+            }
+            ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+            QTest::keyClick(shown, c.toKey, Qt::AltModifier);
+            EXPECT_EQ(shown->focusWidget(), shown->PointsMax());
+            QTest::keyClick(shown, c.fromKey, Qt::AltModifier);
+            EXPECT_EQ(shown->focusWidget(), shown->PointsMin());
+            shown->reject();
+        });
+        runModally(*dialog, steps);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "../printer/testprinters.h"
 #include "../report/englishformsfixture.h"
-#include "../report/modalsteps.h"
+#include "../modalsteps.h"
 
 #include "controls/edit.h"
 #include "printout/widgets/pointtabledlg.h"

@@ -1,6 +1,6 @@
 // The preview window on real widgets (offscreen): pages, zoom, navigation, keys and the kept zoom.
 #include "englishformsfixture.h"
-#include "modalsteps.h"
+#include "../modalsteps.h"
 #include "qstringprint.h"
 
 #include "report/previewlist.h"

@@ -18,7 +18,7 @@
 #include "controls/combobox.h"
 #include "controls/translation.h"
 #include "modaldriver.h"
-#include "../modalsteps.h"
+#include "../../modalsteps.h"
 #include "../../printer/testprinters.h"
 #include "textrecorder.h"
 #include "../qstringprint.h"
@@ -653,6 +653,49 @@ TEST_F(SetupDialogPrinters, ListsSurviveATranslation)
     EXPECT_TRUE(steps.Done()) << steps.Pending().toStdString();
     ASSERT_TRUE(TestPrinters::Install({}));
     Printer().SetPrinterIndex(-1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PageSetupEntry, F2ChoosesTheFilesOfTheFileFields)
+{
+    const QString picture = path(QStringLiteral("club_logo.bmp"));
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(picture));
+    const QString htmlTemplate = path(QStringLiteral("page.htt"));
+    writeBytes(htmlTemplate, "<html></html>");
+    struct Case {
+        int page;
+        const char *field;
+        QString file;
+    };
+    const Case cases[] = {{2, "edtImageFile", picture}, {3, "edtHtmlTemplate", htmlTemplate}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        QString chosen;
+        TModalSteps steps;
+        steps.Then<TtrvPrintSetupDlg>(QStringLiteral("the page setup"), [&c](TtrvPrintSetupDlg *setup) {
+            setup->findChild<QTabWidget *>(QStringLiteral("pgcSetup"))->setCurrentIndex(c.page);
+            auto *field = setup->findChild<TTrvFileEdit *>(QString::fromLatin1(c.field));
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_F2);
+        });
+        steps.Then<QFileDialog>(QStringLiteral("the file dialog"), [&c](QFileDialog *dialog) {
+            EXPECT_TRUE(ChooseInFileDialog(dialog, c.file));
+        });
+        steps.Then<TtrvPrintSetupDlg>(QStringLiteral("the page setup again"), [&c, &chosen](TtrvPrintSetupDlg *setup) {
+            chosen = setup->findChild<TTrvFileEdit *>(QString::fromLatin1(c.field))->Text();
+            setup->reject();
+        });
+        steps.Start();
+        EXPECT_FALSE(EditPageSetup(*doc, true));
+        steps.Stop();
+        EXPECT_TRUE(steps.Done()) << steps.Pending().toStdString();
+        EXPECT_EQ(chosen, c.file);
+    }
 }
 
 } // namespace
