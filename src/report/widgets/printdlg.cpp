@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <exception>
 
@@ -206,10 +207,17 @@ int TTrvPrintDlg::exec()
     const bool wasInExec = m_inExec;
     m_inExec = true;
     int result = QDialog::Rejected;
-    do {
+    for (;;) {
         m_comesBack = false;
         result = TTrvForm::exec();
-    } while (alive && m_comesBack);
+        if (!alive || !m_comesBack)
+            break;
+        // Shown again on top of the windows that were raised while it was hidden, with the keyboard.
+        QTimer::singleShot(0, this, [this] {
+            raise();
+            activateWindow();
+        });
+    }
     if (alive)
         m_inExec = wasInExec;
     return result;
