@@ -5,9 +5,9 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-  libhpdf-dev zlib1g-dev
+  libhpdf-dev zlib1g-dev libfontconfig-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth
+  fonts-dejavu-core fonts-liberation2 xvfb xauth
   libxml2-utils
   acl
   poppler-utils cups-client cups printer-driver-cups-pdf

@@ -10,7 +10,7 @@
 #include "controls/radiogroup.h"
 #include "domain/calculatorevents.h"
 #include "i18n/swimtexts.h"
-#include "points/pointtables.h"
+#include "points/controller.h"
 
 #include "ui_calculatorform.h"
 
@@ -18,9 +18,9 @@
 #include <QKeyEvent>
 #include <QLayout>
 
-TTrvFPCalculator::TTrvFPCalculator(QWidget *parent)
+TTrvFPCalculator::TTrvFPCalculator(const TBSSwPointTableController &tables, QWidget *parent)
     : TTrvForm(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_ui(std::make_unique<Ui::TTrvFPCalculator>())
+      m_tables(tables), m_ui(std::make_unique<Ui::TTrvFPCalculator>())
 {
     LoadDesign(*m_ui);
 
@@ -56,8 +56,8 @@ TTrvFPCalculator::TTrvFPCalculator(QWidget *parent)
     for (int i = 0; i < CalcPoolCount; ++i)
         m_ui->CBPool->addItem(PoolName(i));
     m_ui->CBPool->SetSelectedIndex(0);
-    m_ui->CBPointTables->FillKeyed(*GetPointTableList());
-    m_ui->CBPointTables->SelectFirstIfNone();
+    fillTableList();
+    connect(&m_tables, &TBSSwPointTableController::TablesChanged, this, &TTrvFPCalculator::fillTableList);
 
     connect(m_ui->RBTime, &QAbstractButton::toggled, this, &TTrvFPCalculator::UpdateMode);
     connect(m_ui->RBPoints, &QAbstractButton::toggled, this, &TTrvFPCalculator::UpdateMode);
@@ -75,6 +75,12 @@ TTrvFPCalculator::~TTrvFPCalculator()
 {
     if (qApp)
         qApp->removeEventFilter(this);
+}
+
+void TTrvFPCalculator::fillTableList()
+{
+    m_ui->CBPointTables->FillKeyed(*m_tables.GetPointTableList());
+    m_ui->CBPointTables->SelectFirstIfNone();
 }
 
 void TTrvFPCalculator::fitInputColumn()
@@ -138,8 +144,7 @@ void TTrvFPCalculator::UpdateMode()
 
 void TTrvFPCalculator::CalculateClick()
 {
-    m_table = GetPointTable(TableID());
-    m_table->SetCourse(CourseCode());
+    m_table = m_tables.GetPointTable(TableID(), CourseCode());
     const int row = m_ui->CBSwimStyle->SelectedIndex();
     if (row >= 0) {
         TCalcInput input;

@@ -10,6 +10,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class TBSSwPointTableController;
 class TTrvComboBox;
 class TTrvEdit;
 class TTrvListBox;
@@ -32,9 +33,10 @@ class TTrvFPCalculator : public TTrvForm
     Q_OBJECT
 
 public:
-    // Fills the lists from the swimming vocabulary and the registered tables; the catalogue and the
-    // vocabulary must be loaded.
-    explicit TTrvFPCalculator(QWidget *parent = nullptr);
+    // Fills the lists from the swimming vocabulary and the tables of the repository, and keeps the table
+    // list in step with the repository; the catalogue and the vocabulary must be loaded. The repository
+    // must outlive the form.
+    explicit TTrvFPCalculator(const TBSSwPointTableController &tables, QWidget *parent = nullptr);
     ~TTrvFPCalculator() override;
 
     // The panel with every control of the calculator.
@@ -85,10 +87,14 @@ private:
     // The time and points fields are designed 50 pixels wide, ending 5 pixels before the panel's edge.
     static constexpr int DesignedFieldWidth = 50;
 
+    // Lists the repository's tables; the selected table stays selected while it is listed, else the
+    // first one is.
+    void fillTableList();
     bool isPanelWidget(const QObject *object) const;
     void fitInputColumn();
     void arrangeTabOrder();
 
+    const TBSSwPointTableController &m_tables;
     std::unique_ptr<Ui::TTrvFPCalculator> m_ui;
     BSRef<IBSSwPoints> m_table;
 };

@@ -18,12 +18,14 @@ std::unique_ptr<TFMain> StartCalculatorWindow(const std::function<void(const QSt
 {
     InstallFormTranslator();
     (void)SettingsFile();
-    // The same tables as on the command line.
-    RegisterTableFolders(Controller(), DefaultTableFolders(ProgramPaths().programFolder()), warn);
+    // The program's one table repository: the built-in tables and, as on the command line, the table
+    // files. The windows are given it; nothing below reaches it another way.
+    TBSSwPointTableController &tables = Controller();
+    RegisterTableFolders(tables, DefaultTableFolders(ProgramPaths().programFolder()), warn);
 
     try {
         SystemX().ShowStartScreen<TTrvFTarvoScreen>(1);
-        auto window = std::make_unique<TFMain>();
+        auto window = std::make_unique<TFMain>(tables);
         TTrvForm::SetMainForm(window.get());
         window->show();
         return window;

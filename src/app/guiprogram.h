@@ -8,8 +8,8 @@
 class TFMain;
 
 // The start of the calculator window, after the application object exists: opens the settings file,
-// registers the table files (warn gets one line for each file skipped), shows the start screen for at
-// least a second, creates the main window and shows it. Throws EBSProgramEnd when the user ends the
+// registers the table files in the program's table repository (warn gets one line for each file skipped),
+// shows the start screen for at least a second, creates the main window on that repository and shows it. Throws EBSProgramEnd when the user ends the
 // program meanwhile (cancels the project choice).
 std::unique_ptr<TFMain> StartCalculatorWindow(const std::function<void(const QString &)> &warn);
 

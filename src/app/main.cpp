@@ -1,12 +1,13 @@
+#include "app/displaycheck.h"
 #include "app/guiprogram.h"
 #include "cli/cli.h"
-#include "cli/cliprint.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QFile>
 #include <QStringList>
 
+#include <cstdio>
 #include <memory>
 
 // Entry point. Without a command the calculator window opens; with one the program answers on the
@@ -16,8 +17,14 @@ int main(int argc, char *argv[])
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    if (!CliHasCommand(args))
+    if (!CliHasCommand(args)) {
+        // Checked before the application object exists, which would abort the process without a display.
+        if (const QString problem = WindowDisplayProblem(args); !problem.isEmpty()) {
+            std::fprintf(stderr, "mirevo: %s\n", problem.toLocal8Bit().constData());
+            return 1;
+        }
         return RunCalculatorWindow(argc, argv);
+    }
 
     // Printing needs fonts and printers but never shows a window: no display is needed for it.
     std::unique_ptr<QCoreApplication> app;

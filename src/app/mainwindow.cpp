@@ -29,10 +29,10 @@ QString MainFooterText(int year)
     return QStringLiteral("© 2006-%1 Tarvo Software  ·  www.tarvo-software.example").arg(year);
 }
 
-TFMain::TFMain(QWidget *parent)
+TFMain::TFMain(const TBSSwPointTableController &tables, QWidget *parent)
     : TTrvForm(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_ui(std::make_unique<Ui::TFMain>())
+      m_tables(tables), m_ui(std::make_unique<Ui::TFMain>())
 {
     LoadDesign(*m_ui);
     setWindowIcon(QApplication::windowIcon());
@@ -49,7 +49,7 @@ TFMain::TFMain(QWidget *parent)
     TTrvPrintDlg::SetPageSetupEditor(EditPageSetup);
     LoadInterfaceCatalogue(Language());
     LoadSwimTexts();
-    m_calculator = std::make_unique<TTrvFPCalculator>();
+    m_calculator = std::make_unique<TTrvFPCalculator>(m_tables);
     m_explanation = new TExplanationArea(m_ui->ClientArea);
     connect(m_calculator.get(), &TTrvFPCalculator::Calculated, this, &TFMain::explainCalculation);
     placeCalculatorPanel();
@@ -134,7 +134,7 @@ QAction *TFMain::PrintPointTableAction() const
 
 void TFMain::PrintPointTable()
 {
-    TFPrintPointTable::Execute(m_calculator->TableID(), m_calculator->Age(), m_calculator->CourseCode(),
+    TFPrintPointTable::Execute(m_tables, m_calculator->TableID(), m_calculator->Age(), m_calculator->CourseCode(),
                                m_calculator->GenderCode(), this);
 }
 

@@ -10,6 +10,7 @@ class QAction;
 class QLabel;
 class QMenuBar;
 class QToolBar;
+class TBSSwPointTableController;
 class TExplanationArea;
 class TTrvFPCalculator;
 struct TCalcInput;
@@ -30,13 +31,14 @@ QString MainFooterText(int year);
 // panel, the explanation of the latest calculation and the footer line.
 // Creating it loads the interface texts (the built-in English catalogue, then the chosen language's
 // file), the swimming vocabulary, and creates the calculator form, whose panel it takes over. Closing it
-// ends the program.
+// ends the program. The calculator and the printout take their tables from the repository the window is
+// given, which must outlive it.
 class TFMain : public TTrvForm
 {
     Q_OBJECT
 
 public:
-    explicit TFMain(QWidget *parent = nullptr);
+    explicit TFMain(const TBSSwPointTableController &tables, QWidget *parent = nullptr);
     ~TFMain() override;
 
     TTrvFPCalculator *Calculator() const { return m_calculator.get(); }
@@ -63,6 +65,7 @@ private:
     void placeCalculatorPanel();
     void explainCalculation(const TCalcInput &input, const TCalcOutput &output);
 
+    const TBSSwPointTableController &m_tables;
     std::unique_ptr<Ui::TFMain> m_ui;
     std::unique_ptr<TTrvFPCalculator> m_calculator;
     TExplanationArea *m_explanation = nullptr;

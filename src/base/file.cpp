@@ -1,13 +1,13 @@
 #include "base/files_p.h"
 
 #include "base/osservices.h"
+#include "base/wholefile.h"
 #include "base/wildcard.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -178,26 +178,8 @@ bool TBSFile::CopyTo(const BSRef<IBSPath> &target) const
     QFile source(m_path);
     if (!source.open(QIODevice::ReadOnly))
         return false;
-    // The copy is written beside the target and replaces it only when complete, so a failed copy never
-    // costs the old target.
-    QSaveFile copy(destination);
-    if (!copy.open(QIODevice::WriteOnly))
-        return false;
-    char buffer[65536];
-    for (;;) {
-        const qint64 n = source.read(buffer, sizeof buffer);
-        if (n < 0) {
-            copy.cancelWriting();
-            break;
-        }
-        if (n == 0)
-            break;
-        if (copy.write(buffer, n) != n) {
-            copy.cancelWriting();
-            break;
-        }
-    }
-    if (!copy.commit())
+    // A failed copy never costs the old target.
+    if (!BSCopyToFileWhole(source, destination))
         return false;
     QFile::setPermissions(destination, source.permissions());
     return true;

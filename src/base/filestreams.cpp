@@ -5,22 +5,18 @@
 #include "base/stringlist.h"
 #include "base/stringmap.h"
 #include "base/textcodec.h"
+#include "base/wholefile.h"
 
 #include <QProcess>
-#include <QSaveFile>
 
 namespace {
 
-// Replaces the file's content as a whole: the new text is written beside the file and takes its place
-// only when complete, so a failed save never leaves a half-written file.
+// Replaces the file's content as a whole: a failed save never leaves a half-written file.
 void saveText(const QString &path, const QString &text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EBSStreamError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
-    const QByteArray bytes = BSEncodeText(text);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw EBSStreamError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString()));
+    QString reason;
+    if (!BSWriteFileWhole(path, BSEncodeText(text), &reason))
+        throw EBSStreamError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, reason));
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "cli/clibatch.h"
 
 #include "calculator/calculation.h"
+#include "cli/clioptions.h"
+#include "cli/clireaders.h"
 #include "cli/clivalues.h"
 #include "points/controller.h"
 
 #include <QByteArrayList>
+#include <QFile>
 #include <QHash>
 #include <QIODevice>
 
@@ -133,7 +136,7 @@ int Batch::run(QIODevice &in)
                                    "\"table,event,pool,gender,age,points\"\n")
                         .arg(m_source, where)
                         .toUtf8());
-        return 2;
+        return CliUsageError;
     }
     write(header + m_delimiter + (m_pointsMode ? "time\n" : "points\n"));
 
@@ -156,7 +159,7 @@ int Batch::run(QIODevice &in)
         write(line + m_delimiter + result.value_or(QByteArray()) + '\n');
     }
     flush();
-    return failed ? 1 : 0;
+    return failed ? CliRowsFailed : CliOk;
 }
 
 std::optional<QByteArray> Batch::calculate(const QList<QString> &fields, QString *reason)
@@ -172,42 +175,43 @@ std::optional<QByteArray> Batch::calculate(const QList<QString> &fields, QString
         return std::nullopt;
     }
     TCalcInput input;
-    const auto event = ReadEventArg(fields[1]);
+    const auto event = ReadCliEventText(fields[1]);
     if (!event) {
-        *reason = QStringLiteral("unknown event '%1'").arg(fields[1]);
+        *reason = event.problem;
         return std::nullopt;
     }
     input.eventRow = *event;
-    const auto pool = ReadPoolArg(fields[2]);
+    const auto pool = ReadCliPoolText(fields[2]);
     if (!pool) {
-        *reason = QStringLiteral("unknown pool '%1'").arg(fields[2]);
+        *reason = pool.problem;
         return std::nullopt;
     }
     input.poolRow = *pool;
-    const auto gender = ReadGenderArg(fields[3]);
+    const auto gender = ReadCliGenderText(fields[3]);
     if (!gender) {
-        *reason = QStringLiteral("unknown gender '%1'").arg(fields[3]);
+        *reason = gender.problem;
         return std::nullopt;
     }
     input.gender = *gender;
-    const auto age = fields[4].isEmpty() ? std::optional<int32_t>(99) : ReadAgeArg(fields[4]);
+    // An empty age is no age group.
+    const auto age = fields[4].isEmpty() ? TCliValue<int32_t>::Read(99) : ReadCliAgeText(fields[4]);
     if (!age) {
-        *reason = QStringLiteral("age '%1' is not a whole number from 1 to 99").arg(fields[4]);
+        *reason = age.problem;
         return std::nullopt;
     }
     input.age = *age;
     input.pointsMode = m_pointsMode;
     if (m_pointsMode) {
-        const auto value = ReadPointsArg(fields[5]);
+        const auto value = ReadCliPointsText(fields[5]);
         if (!value) {
-            *reason = QStringLiteral("points '%1' are not a whole number, 0 or more").arg(fields[5]);
+            *reason = value.problem;
             return std::nullopt;
         }
         input.points = *value;
     } else {
-        const auto chron = ReadTypedTime(fields[5]);
+        const auto chron = ReadCliTimeText(fields[5]);
         if (!chron) {
-            *reason = QStringLiteral("time '%1' is not a swim time such as 50.00 or 1:02.37").arg(fields[5]);
+            *reason = chron.problem;
             return std::nullopt;
         }
         input.chron = *chron;
@@ -244,7 +248,33 @@ void Batch::flush()
     m_buffer.clear();
 }
 
+const char *const kBatchHelp =
+    "Usage: mirevo batch [FILE]\n"
+    "Reads CSV rows from FILE (or standard input, also for \"-\") with the header\n"
+    "  table,event,pool,gender,age,time    or    table,event,pool,gender,age,points\n"
+    "(fields separated by \",\", \";\" or tabs, as the header is) and writes every row again with a column\n"
+    "\"points\" (a whole number) or \"time\" (as 48.30 or 1:02.37, empty when there is none) added, in the\n"
+    "same order and with the same separator. Columns take the values of \"mirevo points\";\n"
+    "table is a table ID, an empty age is 99. A row that cannot be read gets an empty result and a warning\n"
+    "with its line number on standard error.\n"
+    "\n"
+    "Exit status: 0 every row calculated, 1 some row failed, 2 no valid header or unreadable file.\n";
+
 } // namespace
+
+int RunBatchCommand(const QStringList &args, TCliStreams &io)
+{
+    const TCliOptions options = ReadCliOptions(args, {});
+    if (const auto answer = CliAnswerBeforeRun(options, kBatchHelp, 1, io.out, io.err))
+        return *answer;
+    const QString path = options.positional.value(0);
+    if (path.isEmpty() || path == QLatin1String("-"))
+        return RunBatch(io.in, QStringLiteral("<stdin>"), io.out, io.err);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return CliUsageFailure(io.err, QStringLiteral("cannot read '%1': %2").arg(path, file.errorString()));
+    return RunBatch(file, path, io.out, io.err);
+}
 
 int RunBatch(QIODevice &in, const QString &sourceName, QIODevice &out, QIODevice &err)
 {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "cli/clicommand.h"
+
 #include <QString>
 
 class QIODevice;
+
+// "batch [FILE]": RunBatch over the file, or over standard input without one or for "-".
+int RunBatchCommand(const QStringList &args, TCliStreams &io);
 
 // Batch mode: reads CSV rows "table,event,pool,gender,age,time" (or "...,points" in the last column),
 // preceded by that header, and writes every row again with a "points" (or "time") column added, in the

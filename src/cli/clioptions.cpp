@@ -1,8 +1,37 @@
 #include "cli/clioptions.h"
 
-#include "cli/cli.h"
+#include "cli/clicommand.h"
 
-TCliOptions ReadCliOptions(const QStringList &args, const QStringList &names)
+#include <algorithm>
+
+bool TCliOptions::has(const QString &name) const
+{
+    return std::any_of(m_given.begin(), m_given.end(), [&name](const auto &given) { return given.first == name; });
+}
+
+QString TCliOptions::value(const QString &name) const
+{
+    for (auto it = m_given.crbegin(); it != m_given.crend(); ++it)
+        if (it->first == name)
+            return it->second;
+    return {};
+}
+
+QStringList TCliOptions::values(const QString &name) const
+{
+    QStringList found;
+    for (const auto &given : m_given)
+        if (given.first == name)
+            found << given.second;
+    return found;
+}
+
+void TCliOptions::add(const QString &name, const QString &value)
+{
+    m_given.append(qMakePair(name, value));
+}
+
+TCliOptions ReadCliOptions(const QStringList &args, const QList<TCliOption> &accepted)
 {
     TCliOptions options;
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -21,14 +50,21 @@ TCliOptions ReadCliOptions(const QStringList &args, const QStringList &names)
         }
         const qsizetype eq = arg.indexOf(QLatin1Char('='));
         const QString name = arg.mid(2, eq < 0 ? -1 : eq - 2);
-        if (!names.contains(name)) {
+        const auto option = std::find_if(accepted.begin(), accepted.end(), [&name](const TCliOption &o) { return o.name == name; });
+        if (option == accepted.end()) {
             options.error = QStringLiteral("unknown option '--%1'").arg(name);
             return options;
         }
-        if (eq >= 0) {
-            options.values.insert(name, arg.mid(eq + 1));
+        if (option->kind == TCliOption::Switch) {
+            if (eq >= 0) {
+                options.error = QStringLiteral("option '--%1' takes no value").arg(name);
+                return options;
+            }
+            options.add(name, QString());
+        } else if (eq >= 0) {
+            options.add(name, arg.mid(eq + 1));
         } else if (i + 1 < args.size()) {
-            options.values.insert(name, args.at(++i));
+            options.add(name, args.at(++i));
         } else {
             options.error = QStringLiteral("option '--%1' needs a value").arg(name);
             return options;
@@ -51,6 +87,14 @@ std::optional<int> CliAnswerBeforeRun(const TCliOptions &options, const char *he
     return std::nullopt;
 }
 
+QString MissingCliOption(const TCliOptions &options, const QStringList &names)
+{
+    for (const QString &name : names)
+        if (!options.has(name))
+            return QStringLiteral("missing --%1").arg(name);
+    return {};
+}
+
 bool IsCliHelp(const QString &arg)
 {
     return arg == QLatin1String("--help") || arg == QLatin1String("-h");
@@ -65,4 +109,10 @@ int CliUsageFailure(QIODevice &err, const QString &message)
 {
     WriteCliText(err, QStringLiteral("mirevo: ") + message + QLatin1Char('\n'));
     return CliUsageError;
+}
+
+int CliOutputFailure(QIODevice &err, const QString &message)
+{
+    WriteCliText(err, QStringLiteral("mirevo: ") + message + QLatin1Char('\n'));
+    return CliOutputFailed;
 }

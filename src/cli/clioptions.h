@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QHash>
 #include <QIODevice>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -9,19 +10,36 @@
 
 // What the commands share: reading their options, writing messages.
 
-// The options of one command: "--name value" or "--name=value", "-h"/"--help", and positional arguments.
-struct TCliOptions {
-    QHash<QString, QString> values;
+// One option a command takes: "--name VALUE" (also "--name=VALUE"), or a switch "--name" that takes no
+// value.
+struct TCliOption {
+    enum TKind { Value, Switch };
+    QString name;
+    TKind kind = Value;
+};
+
+// The options of one command as given: the options in their order (an option may come several times),
+// the positional arguments, "-h"/"--help", and the first problem met.
+class TCliOptions
+{
+public:
+    bool has(const QString &name) const;
+    // The value given last; empty when the option is not given (and for a switch).
+    QString value(const QString &name) const;
+    // Every value given, in their order.
+    QStringList values(const QString &name) const;
+    void add(const QString &name, const QString &value);
+
     QStringList positional;
     bool help = false;
     QString error; // the first problem met; empty when the arguments are fine
 
-    bool has(const QString &name) const { return values.contains(name); }
-    QString value(const QString &name) const { return values.value(name); }
+private:
+    QList<QPair<QString, QString>> m_given;
 };
 
-// Reads args (without the command) accepting only the named options.
-TCliOptions ReadCliOptions(const QStringList &args, const QStringList &names);
+// Reads args (without the command) accepting only the options listed.
+TCliOptions ReadCliOptions(const QStringList &args, const QList<TCliOption> &accepted);
 
 // What the options of a command answer before it runs: a bad option, or an argument beyond the first
 // maxPositional, fails with its message on err; a request for help writes help to out and succeeds.
@@ -30,7 +48,12 @@ TCliOptions ReadCliOptions(const QStringList &args, const QStringList &names);
 std::optional<int> CliAnswerBeforeRun(const TCliOptions &options, const char *help, qsizetype maxPositional,
                                       QIODevice &out, QIODevice &err);
 
+// "missing --NAME" for the first of the names not given; empty when all are given.
+QString MissingCliOption(const TCliOptions &options, const QStringList &names);
+
 bool IsCliHelp(const QString &arg);
 void WriteCliText(QIODevice &device, const QString &text);
-// Writes "mirevo: <message>" to err and answers the exit status of a bad command line.
+// The one way a command reports a problem: "mirevo: <message>" and a line end on err. Answers the exit
+// status of a bad command line, or of an output that failed.
 int CliUsageFailure(QIODevice &err, const QString &message);
+int CliOutputFailure(QIODevice &err, const QString &message);

@@ -1,26 +1,23 @@
 #include "cli/cliprint.h"
 
-#include "cli/cli.h"
+#include "calculator/interfacetexts.h"
 #include "cli/clioptions.h"
-#include "cli/clirequest.h"
-#include "cli/clivalues.h"
+#include "cli/cliprintoutputs.h"
+#include "cli/clireaders.h"
 #include "domain/calculatorevents.h"
-#include "i18n/builtincatalogue.h"
 #include "i18n/language.h"
 #include "printout/pointtableprintout.h"
+#include "report/filechoice.h"
 #include "report/reportstatus.h"
 #include "report/systemprintjob.h"
-#include "report/trvprinter.h"
 #include "report/trvreport.h"
-
-#include <QIODevice>
 
 #include <exception>
 #include <optional>
 
 namespace {
 
-const char *const kPrintHelp =
+const char *const kPrintHelpHead =
     "Usage: mirevo print --table ID --pool POOL --gender GENDER [--age AGE] [--from N] [--to M] OUTPUT\n"
     "Prints the point table: every number of points from M down to N with the time that earns it in 18\n"
     "events, landscape, as the window's \"Print points\" does.\n"
@@ -35,19 +32,51 @@ const char *const kPrintHelp =
     "  --to M              the most points printed, 1..1100 (default 1100); below N only the heads\n"
     "  -h, --help          show this help\n"
     "\n"
-    "OUTPUT is one of:\n"
-    "  --pdf FILE          write a PDF file\n"
-    "  --html FILE         write an HTML page\n"
-    "  --printer NAME      print on the printer (a CUPS queue, see \"lpstat -p\")\n"
-    "  --copies N          with --printer: the number of copies, 1 or more (default 1)\n"
+    "OUTPUT is one of:\n";
+const char *const kPrintHelpFoot =
     "\n"
     "Exit status: 0 done, 1 the output could not be written or printed (an existing file is kept),\n"
     "2 bad command line or unknown printer.\n";
 
-const QString kPdf = QStringLiteral("pdf");
-const QString kHtml = QStringLiteral("html");
-const QString kPrinter = QStringLiteral("printer");
 const QString kCopies = QStringLiteral("copies");
+
+// "--pdf FILE"
+QString outputSynopsis(const TCliPrintOutput &output)
+{
+    return QStringLiteral("--%1 %2").arg(output.option, output.valueName);
+}
+
+// The outputs that take --copies, as "--printer".
+QStringList copiesOutputs()
+{
+    QStringList options;
+    for (const TCliPrintOutput &output : CliPrintOutputs())
+        if (output.takesCopies)
+            options << QStringLiteral("--") + output.option;
+    return options;
+}
+
+QByteArray printHelp()
+{
+    QString outputs;
+    for (const TCliPrintOutput &output : CliPrintOutputs())
+        outputs += QStringLiteral("  %1%2\n").arg(outputSynopsis(output), -20).arg(output.help);
+    outputs += QStringLiteral("  %1with %2: the number of copies, 1 or more (default 1)\n")
+                   .arg(QStringLiteral("--copies N"), -20)
+                   .arg(copiesOutputs().join(QStringLiteral(" or ")));
+    return QByteArray(kPrintHelpHead) + outputs.toUtf8() + kPrintHelpFoot;
+}
+
+QList<TCliOption> printOptions()
+{
+    QList<TCliOption> options = CliTableOptions();
+    for (const char *name : {"pool", "gender", "age", "from", "to"})
+        options << TCliOption{QString::fromLatin1(name)};
+    for (const TCliPrintOutput &output : CliPrintOutputs())
+        options << TCliOption{output.option};
+    options << TCliOption{kCopies};
+    return options;
+}
 
 // A whole number within the bounds, or nothing.
 std::optional<int32_t> boundedNumber(const QString &text, int32_t min, int32_t max)
@@ -65,59 +94,60 @@ struct TPrintRequest {
     int32_t age = 99;
     int32_t from = PointTableMinPoints;
     int32_t to = PointTableMaxPoints;
-    QString output; // kPdf, kHtml or kPrinter
+    const TCliPrintOutput *output = nullptr;
     QString target; // the file or the printer
     int copies = 1;
 };
 
+// "give exactly one output: --pdf FILE, --html FILE or --printer NAME"
+QString oneOutputProblem()
+{
+    QStringList outputs;
+    for (const TCliPrintOutput &output : CliPrintOutputs())
+        outputs << outputSynopsis(output);
+    const QString last = outputs.takeLast();
+    return QStringLiteral("give exactly one output: %1 or %2").arg(outputs.join(QStringLiteral(", ")), last);
+}
+
 // Reads the request; answers the message of the first problem, or an empty text.
 QString readRequest(const TCliOptions &options, TPrintRequest &request)
 {
-    if (options.has(QStringLiteral("table")) == options.has(QStringLiteral("table-file"))) {
-        QString error;
-        OpenCliTable(options, &error);
-        return error;
-    }
-    for (const QString &name : {QStringLiteral("pool"), QStringLiteral("gender")})
-        if (!options.has(name))
-            return QStringLiteral("missing --%1").arg(name);
+    if (const QString problem = CliTableChoiceProblem(options); !problem.isEmpty())
+        return problem;
+    if (const QString missing = MissingCliOption(options, {QStringLiteral("pool"), QStringLiteral("gender")}); !missing.isEmpty())
+        return missing;
     int outputs = 0;
-    for (const QString &name : {kPdf, kHtml, kPrinter}) {
-        if (options.has(name)) {
+    for (const TCliPrintOutput &output : CliPrintOutputs()) {
+        if (options.has(output.option)) {
             ++outputs;
-            request.output = name;
-            request.target = options.value(name);
+            request.output = &output;
+            request.target = options.value(output.option);
         }
     }
     if (outputs != 1)
-        return QStringLiteral("give exactly one output: --pdf FILE, --html FILE or --printer NAME");
+        return oneOutputProblem();
     if (request.target.isEmpty())
-        return QStringLiteral("--%1 needs a name").arg(request.output);
+        return QStringLiteral("--%1 needs a name").arg(request.output->option);
     if (options.has(kCopies)) {
-        if (request.output != kPrinter)
-            return QStringLiteral("--copies goes with --printer only");
+        if (!request.output->takesCopies)
+            return QStringLiteral("--copies goes with %1 only").arg(copiesOutputs().join(QStringLiteral(" or ")));
         const auto copies = boundedNumber(options.value(kCopies), 1, 999);
         if (!copies)
             return QStringLiteral("copies '%1' are not a whole number from 1 to 999").arg(options.value(kCopies));
         request.copies = *copies;
     }
 
-    const QString poolText = options.value(QStringLiteral("pool"));
-    const auto pool = ReadPoolArg(poolText);
+    const auto pool = ReadCliPool(options);
     if (!pool)
-        return QStringLiteral("unknown pool '%1' (use 25m, 50m, 25y, 33m, 16m or 0..4)").arg(poolText);
-    const QString genderText = options.value(QStringLiteral("gender"));
-    const auto gender = ReadGenderArg(genderText);
+        return pool.problem;
+    const auto gender = ReadCliGender(options);
     if (!gender)
-        return QStringLiteral("unknown gender '%1' (use men, women or mixed)").arg(genderText);
+        return gender.problem;
     request.gender = *gender;
-    if (options.has(QStringLiteral("age"))) {
-        const QString ageText = options.value(QStringLiteral("age"));
-        const auto age = ReadAgeArg(ageText);
-        if (!age)
-            return QStringLiteral("age '%1' is not a whole number from 1 to 99").arg(ageText);
-        request.age = *age;
-    }
+    const auto age = ReadCliAge(options);
+    if (!age)
+        return age.problem;
+    request.age = *age;
     for (const QString &name : {QStringLiteral("from"), QStringLiteral("to")}) {
         if (!options.has(name))
             continue;
@@ -127,41 +157,38 @@ QString readRequest(const TCliOptions &options, TPrintRequest &request)
         (name == QLatin1String("from") ? request.from : request.to) = *points;
     }
 
-    QString tableError;
-    request.table = OpenCliTable(options, &tableError);
-    if (!request.table)
-        return tableError;
+    const auto table = ReadCliTable(options);
+    if (!table)
+        return table.problem;
+    request.table = *table;
     request.table->SetCourse(PoolCourse(*pool));
     return {};
 }
 
 } // namespace
 
-bool CliNeedsGui(const QStringList &args)
+int RunPrintCommand(const QStringList &args, TCliStreams &io)
 {
-    return !args.isEmpty() && args.first() == QLatin1String("print");
-}
-
-int RunPrintCommand(const QStringList &args, QIODevice &out, QIODevice &err)
-{
-    const TCliOptions options = ReadCliOptions(
-        args, {QStringLiteral("table"), QStringLiteral("table-file"), QStringLiteral("pool"), QStringLiteral("gender"),
-               QStringLiteral("age"), QStringLiteral("from"), QStringLiteral("to"), kPdf, kHtml, kPrinter, kCopies});
-    if (const auto answer = CliAnswerBeforeRun(options, kPrintHelp, 0, out, err))
+    const TCliOptions options = ReadCliOptions(args, printOptions());
+    const QByteArray help = printHelp();
+    if (const auto answer = CliAnswerBeforeRun(options, help.constData(), 0, io.out, io.err))
         return *answer;
     TPrintRequest request;
-    const QString problem = readRequest(options, request);
-    if (!problem.isEmpty())
-        return CliUsageFailure(err, problem);
+    if (const QString problem = readRequest(options, request); !problem.isEmpty())
+        return CliUsageFailure(io.err, problem);
+    const TCliPrintOutput &output = *request.output;
 
-    // The page texts ("Page 1") come from the numbered catalogue, printed in the print language.
-    Language().LoadFromStrings(BuiltInCatalogueLines());
-    if (request.output == kPrinter) {
-        const int index = Printer().Printers().indexOf(request.target);
-        if (index < 0)
-            return CliUsageFailure(err, QStringLiteral("unknown printer '%1' (see \"lpstat -p\")").arg(request.target));
-        Printer().SetPrinterIndex(index);
+    // A file goes into an existing folder only: nothing is created for a mistyped path.
+    if (output.toFile) {
+        if (const QString folder = MissingOutputFolder(request.target); !folder.isEmpty())
+            return CliOutputFailure(io.err, QStringLiteral("cannot print to '%1': the folder '%2' does not exist").arg(request.target, folder));
     }
+    if (const QString problem = output.prepare(request.target); !problem.isEmpty())
+        return CliUsageFailure(io.err, problem);
+
+    // The catalogue as the window loads it (the interface language's file over the English texts), so the
+    // page comes out in the print language the window would use.
+    LoadInterfaceCatalogue(Language());
     InstallSystemPrintJob();
 
     TTrvReport report;
@@ -171,19 +198,9 @@ int RunPrintCommand(const QStringList &args, QIODevice &out, QIODevice &err)
     printout.SetRange(request.from, request.to);
     report.SetOwnerCaption(QStringLiteral("Print point table"));
     try {
-        if (request.output == kPdf) {
-            report.SetPdfFileName(request.target);
-            RunWithoutStatusDialog([&report](ITrvReportStatus &status) { report.PrintToPdf(status); });
-        } else if (request.output == kHtml) {
-            report.SetHtmlFileName(request.target);
-            RunWithoutStatusDialog([&report](ITrvReportStatus &status) { report.PrintToHtml(status); });
-        } else {
-            report.SetCopies(request.copies);
-            RunWithoutStatusDialog([&report](ITrvReportStatus &status) { report.PrintToPrinter(status); });
-        }
+        RunWithoutStatusDialog([&](ITrvReportStatus &status) { output.run(report, request.target, request.copies, status); });
     } catch (const std::exception &error) {
-        WriteCliText(err, QStringLiteral("mirevo: cannot print to '%1': %2\n").arg(request.target, QString::fromUtf8(error.what())));
-        return CliOutputFailed;
+        return CliOutputFailure(io.err, QStringLiteral("cannot print to '%1': %2").arg(request.target, QString::fromUtf8(error.what())));
     }
     return CliOk;
 }

@@ -1,149 +1,69 @@
 #include "cli/clirequest.h"
 
-#include "cli/clivalues.h"
-#include "points/controller.h"
-#include "points/tablefolders.h"
-
 namespace {
 
-bool fail(QIODevice &err, const QString &message)
+QString valueOption(bool pointsMode)
 {
-    CliUsageFailure(err, message);
-    return false;
+    return pointsMode ? QStringLiteral("points") : QStringLiteral("time");
 }
 
-// Reads every value of the request but the table into input.
-bool readValues(const TCliOptions &options, bool pointsMode, TCalcInput &input, QIODevice &err)
+// Reads every value of the request but the table into input; answers the first problem.
+QString readValues(const TCliOptions &options, bool pointsMode, TCalcInput &input)
 {
-    const QString valueName = pointsMode ? QStringLiteral("points") : QStringLiteral("time");
-    for (const QString &name : {QStringLiteral("event"), QStringLiteral("pool"), QStringLiteral("gender"), valueName})
-        if (!options.values.contains(name))
-            return fail(err, QStringLiteral("missing --%1").arg(name));
-
+    const QString missing = MissingCliOption(options, {QStringLiteral("event"), QStringLiteral("pool"),
+                                                       QStringLiteral("gender"), valueOption(pointsMode)});
+    if (!missing.isEmpty())
+        return missing;
     input.pointsMode = pointsMode;
-    const QString eventText = options.values.value(QStringLiteral("event"));
-    const auto event = ReadEventArg(eventText);
+    const auto event = ReadCliEvent(options);
     if (!event)
-        return fail(err, QStringLiteral("unknown event '%1'").arg(eventText));
+        return event.problem;
     input.eventRow = *event;
-    const QString poolText = options.values.value(QStringLiteral("pool"));
-    const auto pool = ReadPoolArg(poolText);
+    const auto pool = ReadCliPool(options);
     if (!pool)
-        return fail(err, QStringLiteral("unknown pool '%1' (use 25m, 50m, 25y, 33m, 16m or 0..4)").arg(poolText));
+        return pool.problem;
     input.poolRow = *pool;
-    const QString genderText = options.values.value(QStringLiteral("gender"));
-    const auto gender = ReadGenderArg(genderText);
+    const auto gender = ReadCliGender(options);
     if (!gender)
-        return fail(err, QStringLiteral("unknown gender '%1' (use men, women or mixed)").arg(genderText));
+        return gender.problem;
     input.gender = *gender;
-    if (options.values.contains(QStringLiteral("age"))) {
-        const QString ageText = options.values.value(QStringLiteral("age"));
-        const auto age = ReadAgeArg(ageText);
-        if (!age)
-            return fail(err, QStringLiteral("age '%1' is not a whole number from 1 to 99").arg(ageText));
-        input.age = *age;
-    }
-    const QString valueText = options.values.value(valueName);
+    const auto age = ReadCliAge(options);
+    if (!age)
+        return age.problem;
+    input.age = *age;
     if (pointsMode) {
-        const auto points = ReadPointsArg(valueText);
+        const auto points = ReadCliPoints(options);
         if (!points)
-            return fail(err, QStringLiteral("points '%1' are not a whole number, 0 or more").arg(valueText));
+            return points.problem;
         input.points = *points;
     } else {
-        const auto chron = ReadTypedTime(valueText);
+        const auto chron = ReadCliTime(options);
         if (!chron)
-            return fail(err, QStringLiteral("time '%1' is not a swim time such as 50.00 or 1:02.37").arg(valueText));
+            return chron.problem;
         input.chron = *chron;
     }
-    return true;
-}
-
-// The message for --table and --table-file given both or neither; empty when exactly one is given.
-QString tableChoiceProblem(const TCliOptions &options)
-{
-    const bool hasTable = options.has(QStringLiteral("table"));
-    const bool hasTableFile = options.has(QStringLiteral("table-file"));
-    if (hasTable && hasTableFile)
-        return QStringLiteral("give either --table or --table-file, not both");
-    if (!hasTable && !hasTableFile)
-        return QStringLiteral("missing --table (or --table-file)");
     return {};
-}
-
-BSRef<IBSSwPoints> openTable(const QString &idText, QString *error)
-{
-    const auto id = ReadTableIdArg(idText);
-    if (!id || !Controller().FindClass(*id)) {
-        *error = QStringLiteral("unknown table '%1' (see \"mirevo tables\")").arg(idText);
-        return {};
-    }
-    return Controller().GetPointTable(*id);
-}
-
-BSRef<IBSSwPoints> openTableFile(const QString &path, QString *error)
-{
-    QString reason;
-    const TBSSwPointTableClassRef cls = LoadTableFile(path, &reason);
-    if (!cls) {
-        *error = QStringLiteral("table file '%1' %2").arg(path, reason);
-        return {};
-    }
-    return cls->Create();
 }
 
 } // namespace
 
-QStringList CliCalcOptionNames(const QString &valueName)
+QList<TCliOption> CliCalcOptions(const QString &valueName)
 {
-    return {QStringLiteral("table"), QStringLiteral("table-file"), QStringLiteral("event"), QStringLiteral("pool"),
-            QStringLiteral("gender"),  QStringLiteral("age"),        valueName};
+    return CliTableOptions()
+           + QList<TCliOption>{{QStringLiteral("event")}, {QStringLiteral("pool")}, {QStringLiteral("gender")},
+                               {QStringLiteral("age")}, {valueName}};
 }
 
-std::optional<TCliCalcRequest> ReadCliCalcRequest(const TCliOptions &options, bool pointsMode, QIODevice &err)
+TCliValue<TCliCalcRequest> ReadCliCalcRequest(const TCliOptions &options, bool pointsMode)
 {
-    if (const QString problem = tableChoiceProblem(options); !problem.isEmpty()) {
-        CliUsageFailure(err, problem);
-        return std::nullopt;
-    }
+    if (const QString problem = CliTableChoiceProblem(options); !problem.isEmpty())
+        return TCliValue<TCliCalcRequest>::Problem(problem);
     TCliCalcRequest request;
-    if (!readValues(options, pointsMode, request.input, err))
-        return std::nullopt;
-    QString tableError;
-    request.table = OpenCliTable(options, &tableError);
-    if (!request.table) {
-        CliUsageFailure(err, tableError);
-        return std::nullopt;
-    }
-    return request;
-}
-
-BSRef<IBSSwPoints> OpenCliTable(const TCliOptions &options, QString *error)
-{
-    *error = tableChoiceProblem(options);
-    if (!error->isEmpty())
-        return {};
-    return options.has(QStringLiteral("table")) ? openTable(options.value(QStringLiteral("table")), error)
-                                                : openTableFile(options.value(QStringLiteral("table-file")), error);
-}
-
-std::optional<BSRef<IBSSwPoints>> ReadCliTable(const QString &idText, QIODevice &err)
-{
-    QString error;
-    BSRef<IBSSwPoints> table = openTable(idText, &error);
-    if (!table) {
-        CliUsageFailure(err, error);
-        return std::nullopt;
-    }
-    return table;
-}
-
-std::optional<BSRef<IBSSwPoints>> ReadCliTableFile(const QString &path, QIODevice &err)
-{
-    QString error;
-    BSRef<IBSSwPoints> table = openTableFile(path, &error);
-    if (!table) {
-        CliUsageFailure(err, error);
-        return std::nullopt;
-    }
-    return table;
+    if (const QString problem = readValues(options, pointsMode, request.input); !problem.isEmpty())
+        return TCliValue<TCliCalcRequest>::Problem(problem);
+    const auto table = ReadCliTable(options);
+    if (!table)
+        return TCliValue<TCliCalcRequest>::Problem(table.problem);
+    request.table = *table;
+    return TCliValue<TCliCalcRequest>::Read(request);
 }

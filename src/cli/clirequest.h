@@ -2,13 +2,11 @@
 
 #include "calculator/calculation.h"
 #include "cli/clioptions.h"
+#include "cli/clireaders.h"
 #include "points/pointtable.h"
 
-#include <optional>
-
 // The calculation the commands "points", "time" and "explain" are asked for: the table and the values of
-// --table (or --table-file), --event, --pool, --gender, --age and --time or --points. Each reader writes
-// "mirevo: <reason>" to err and answers nothing when a value cannot be used.
+// --table (or --table-file), --event, --pool, --gender, --age and --time or --points.
 
 struct TCliCalcRequest {
     TCalcInput input;
@@ -16,16 +14,7 @@ struct TCliCalcRequest {
 };
 
 // The options the request reads; valueName is "time" or "points".
-QStringList CliCalcOptionNames(const QString &valueName);
+QList<TCliOption> CliCalcOptions(const QString &valueName);
 
-// Every value is checked before the table is read.
-std::optional<TCliCalcRequest> ReadCliCalcRequest(const TCliOptions &options, bool pointsMode, QIODevice &err);
-
-// The table of "--table ID" or "--table-file PATH" (exactly one of them); null with *error set when
-// neither or both are given, the ID is unknown or the file unusable.
-BSRef<IBSSwPoints> OpenCliTable(const TCliOptions &options, QString *error);
-
-// A new object of the registered table with that ID.
-std::optional<BSRef<IBSSwPoints>> ReadCliTable(const QString &idText, QIODevice &err);
-// A new object of the table in a table file.
-std::optional<BSRef<IBSSwPoints>> ReadCliTableFile(const QString &path, QIODevice &err);
+// Every value is checked before the table is read; the problem names the first that cannot be used.
+TCliValue<TCliCalcRequest> ReadCliCalcRequest(const TCliOptions &options, bool pointsMode);

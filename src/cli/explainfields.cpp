@@ -1,6 +1,7 @@
 #include "cli/explainfields.h"
 
 #include "calculator/explanationtext.h"
+#include "cli/clioptions.h"
 #include "domain/calculatorevents.h"
 
 #include <QJsonDocument>
@@ -163,4 +164,9 @@ QString FieldsAsJson(const TExplainFields &fields)
     for (const auto &field : fields)
         object.insert(field.first, QJsonValue::fromVariant(field.second));
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
+}
+
+void WriteCliFields(QIODevice &out, const TExplainFields &fields, bool json)
+{
+    WriteCliText(out, json ? FieldsAsJson(fields) : FieldsAsLines(fields));
 }

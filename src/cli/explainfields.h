@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+class QIODevice;
 class TLanguage;
 
 // The explanation of a calculation as the command line prints it: named values in a fixed order, written
@@ -36,3 +37,5 @@ TExplainFields EquivalentFields(const std::vector<TBSSwEquivalentTime> &equivale
 QString FieldsAsLines(const TExplainFields &fields);
 // One JSON object; numbers stay numbers.
 QString FieldsAsJson(const TExplainFields &fields);
+// Writes the fields to out: as one JSON object with json, else as "key: value" lines.
+void WriteCliFields(QIODevice &out, const TExplainFields &fields, bool json);

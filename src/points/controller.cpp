@@ -5,11 +5,41 @@
 #include "points/finatables.h"
 #include "points/gertables.h"
 
+#include <algorithm>
+
 void TBSSwPointTableController::Register(const TBSSwPointTableClassRef &cls)
 {
     BSAssert(cls != nullptr, QStringLiteral("Punktewertung ohne Klasse!"));
     BSAssert(!FindClass(cls->ID()), QStringLiteral("Doppelt belegte ID für Punktewertungen!"));
     m_classes.push_back(cls);
+    emit TablesChanged();
+}
+
+bool TBSSwPointTableController::Replace(const TBSSwPointTableClassRef &cls)
+{
+    BSAssert(cls != nullptr, QStringLiteral("Punktewertung ohne Klasse!"));
+    const auto place = findPlace(cls->ID());
+    if (place == m_classes.end())
+        return false;
+    *place = cls;
+    emit TablesChanged();
+    return true;
+}
+
+bool TBSSwPointTableController::Remove(int32_t id)
+{
+    const auto place = findPlace(id);
+    if (place == m_classes.end())
+        return false;
+    m_classes.erase(place);
+    emit TablesChanged();
+    return true;
+}
+
+std::vector<TBSSwPointTableClassRef>::iterator TBSSwPointTableController::findPlace(int32_t id)
+{
+    return std::find_if(m_classes.begin(), m_classes.end(),
+                        [id](const TBSSwPointTableClassRef &cls) { return cls->ID() == id; });
 }
 
 TBSSwPointTableClassRef TBSSwPointTableController::FindClass(int32_t id) const
@@ -20,11 +50,12 @@ TBSSwPointTableClassRef TBSSwPointTableController::FindClass(int32_t id) const
     return {};
 }
 
-BSRef<IBSSwPoints> TBSSwPointTableController::GetPointTable(int32_t id) const
+BSRef<IBSSwPoints> TBSSwPointTableController::GetPointTable(int32_t id, TBSSwCourse course) const
 {
-    if (const TBSSwPointTableClassRef cls = FindClass(id))
-        return cls->Create();
-    return BSNew<TBSSwPointTable>();
+    const TBSSwPointTableClassRef cls = FindClass(id);
+    BSRef<IBSSwPoints> table = cls ? cls->Create() : BSNew<TBSSwPointTable>();
+    table->SetCourse(course);
+    return table;
 }
 
 BSRef<IBSLookupItems> TBSSwPointTableController::GetPointTableList() const
@@ -36,15 +67,20 @@ BSRef<IBSLookupItems> TBSSwPointTableController::GetPointTableList() const
     return items;
 }
 
+void RegisterBuiltInPointTables(TBSSwPointTableController &controller)
+{
+    RegisterFinaPointTables(controller);
+    RegisterCanPointTables(controller);
+    RegisterGerPointTables(controller);
+}
+
 TBSSwPointTableController &Controller()
 {
-    // The three table units register in this order at start-up; doing it here, on first use, keeps the
-    // order fixed and does not depend on the linker keeping static initialisers of a library.
+    // Registering here, on first use, keeps the order fixed and does not depend on the linker keeping
+    // static initialisers of a library.
     static TBSSwPointTableController controller;
     static const bool registered = [] {
-        RegisterFinaPointTables(controller);
-        RegisterCanPointTables(controller);
-        RegisterGerPointTables(controller);
+        RegisterBuiltInPointTables(controller);
         return true;
     }();
     (void)registered;

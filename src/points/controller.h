@@ -3,32 +3,57 @@
 #include "base/lookupitems.h"
 #include "points/pointtableclass.h"
 
+#include <QObject>
+
 #include <vector>
 
-// Knows every point table class by its identifier, in registration order.
-class TBSSwPointTableController
+// The program's table repository: every point table class by its identifier, in registration order.
+// Tables can be added, replaced and removed while the program runs; TablesChanged tells the windows that
+// show the list. Every request for a table makes a new object, so no two users share a course.
+//
+// The program makes one at start (the built-in tables, then the table files) and passes it to the windows
+// that need it; it must outlive them.
+class TBSSwPointTableController : public QObject
 {
-public:
-    // An empty registry; the process-wide one (Controller) starts with the built-in tables.
-    TBSSwPointTableController() = default;
-    TBSSwPointTableController(const TBSSwPointTableController &) = delete;
-    TBSSwPointTableController &operator=(const TBSSwPointTableController &) = delete;
+    Q_OBJECT
 
-    // Appends the class. A class whose ID is already registered is a programming error.
+public:
+    // An empty repository; RegisterBuiltInPointTables adds the built-in tables.
+    TBSSwPointTableController() = default;
+
+    // Appends the class. A class whose ID is already registered is a programming error (EBSAssertion);
+    // nothing changes then.
     void Register(const TBSSwPointTableClassRef &cls);
+    // Puts the class in the place of the class with the same ID, so the table keeps its place in the
+    // registration order. False, and nothing changes, when no class has that ID.
+    bool Replace(const TBSSwPointTableClassRef &cls);
+    // Removes the class with that ID. False when there is none.
+    bool Remove(int32_t id);
+
     // The first registered class with that ID; null when there is none.
     TBSSwPointTableClassRef FindClass(int32_t id) const;
-    // A new object of the class with that ID, or the empty table (0 and empty texts for everything).
-    BSRef<IBSSwPoints> GetPointTable(int32_t id) const;
+    // A new object of the class with that ID, or the empty table (0 and empty texts for everything), set
+    // to the course. Objects already handed out keep their class when it is replaced or removed.
+    BSRef<IBSSwPoints> GetPointTable(int32_t id, TBSSwCourse course = bsscAny) const;
     // ID and "Name Version" of every class, sorted by text without regard to case.
     BSRef<IBSLookupItems> GetPointTableList() const;
 
     const std::vector<TBSSwPointTableClassRef> &Classes() const { return m_classes; }
 
+signals:
+    // After a class was registered, replaced or removed.
+    void TablesChanged();
+
 private:
+    std::vector<TBSSwPointTableClassRef>::iterator findPlace(int32_t id);
+
     std::vector<TBSSwPointTableClassRef> m_classes;
 };
 
-// The process-wide registry, made on first use with the built-in tables registered in their fixed order
-// (FINA, then the two SNC tables, then the five DSV tables).
+// Registers the built-in tables in their fixed order: FINA, then the two SNC tables, then the five DSV
+// tables.
+void RegisterBuiltInPointTables(TBSSwPointTableController &controller);
+
+// The program's default repository, made on first use with the built-in tables. The program's start
+// fills it with the table files and passes it on; code not yet given a repository reaches it here.
 TBSSwPointTableController &Controller();

@@ -1,51 +1,25 @@
 #include "points/pointtableclass.h"
 
-#include "points/tabletext.h"
-
-#include <QHash>
-
-namespace {
-
-// Identifier -> header Name and Version, filled on first use and kept until the program ends.
-struct NameMaps {
-    QHash<int32_t, QString> names;
-    QHash<int32_t, QString> versions;
-};
-
-NameMaps &nameMaps()
-{
-    static NameMaps maps;
-    return maps;
-}
-
-} // namespace
-
 BSRef<IBSSwPoints> TBSSwPointTableClass::Create() const
 {
     return BSNew<TBSSwPointTable>(shared_from_this());
 }
 
-void TBSSwBaseTimesPointTableClass::readNamesOnce() const
+const TBSSwTableNames &TBSSwBaseTimesPointTableClass::names() const
 {
-    NameMaps &maps = nameMaps();
-    const int32_t id = ID();
-    if (maps.names.contains(id))
-        return;
-    const TBSSwTableNames names = ReadTableNames(TableText());
-    maps.names.insert(id, names.Name);
-    maps.versions.insert(id, names.Version);
+    if (!m_names)
+        m_names = ReadTableNames(TableText());
+    return *m_names;
 }
 
 QString TBSSwBaseTimesPointTableClass::Name() const
 {
-    readNamesOnce();
-    return nameMaps().names.value(ID());
+    return names().Name;
 }
 
 QString TBSSwBaseTimesPointTableClass::Version() const
 {
-    readNamesOnce();
-    return nameMaps().versions.value(ID());
+    return names().Version;
 }
 
 BSRef<IBSSwPoints> TBSSwBaseTimesPointTableClass::Create() const

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "points/pointtable.h"
+#include "points/tabletext.h"
 
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // The class-level face of a point table class: what the registry asks without making an object (its
 // identifier, name and version) and its virtual constructor. A class reference is a shared pointer to
@@ -22,7 +24,8 @@ public:
 };
 
 // A class of tables given as a table text: Name and Version come from the text's header, read once per
-// identifier for the whole process; every new object reads the text again.
+// class; every new object reads the text again. The names belong to the class, not to its ID, so a class
+// that replaces another of the same ID at run time shows its own.
 class TBSSwBaseTimesPointTableClass : public TBSSwPointTableClass
 {
 public:
@@ -39,8 +42,10 @@ protected:
     std::shared_ptr<const TBSSwBaseTimesPointTableClass> self() const;
 
 private:
-    // Enters the header's Name and Version into the process-wide name maps unless the ID is there.
-    void readNamesOnce() const;
+    // The header's Name and Version, read on first use.
+    const TBSSwTableNames &names() const;
+
+    mutable std::optional<TBSSwTableNames> m_names;
 };
 
 // The class of a built-in table T, which names its ID and ResourceName as static functions.

@@ -3,7 +3,8 @@
 #include "base/lookupitems.h"
 #include "points/pointtable.h"
 
-// What the calculator and the printout use of the point tables.
+// The program's default table repository (Controller) asked directly, for code that is not given a
+// repository. Windows take the repository they are given instead.
 
 // A new table object for the identifier every call; the empty table (0 and empty texts for everything)
 // for an identifier no table has.

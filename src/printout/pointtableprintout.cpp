@@ -9,6 +9,8 @@
 
 namespace {
 
+// The head of an HTML page: the title lines on the left, the reading hint on the right.
+const QString kHtmlHeadLayout = QStringLiteral("L600;R400");
 // Points, the 18 events, points again; all centred.
 const QString kRowLayout = QStringLiteral("C41;C51;C51;C51;C51;C51;C51;C51;C51;C51;C51;C51;C51;C51;C51;C51;C51;C51;C51;C41");
 constexpr int kPointsLeft = 0;
@@ -105,12 +107,27 @@ void TPointTablePrintout::PageHead(TTrvReport &report)
     report.Separator(-1);
 }
 
+void TPointTablePrintout::HtmlHead(TTrvReport &report)
+{
+    // As on paper, where the hint stands beside the second title line, under the page number.
+    const TTrvDocument &doc = report.Document();
+    report.SetColumns(kHtmlHeadLayout);
+    for (qsizetype i = 0; i < doc.TitleLines.size(); ++i) {
+        report.Cell(0, doc.TitleLines.at(i), 0);
+        if (i == 1)
+            report.Cell(1, printoutText(ptReadingHint), 0);
+        report.NewLine(10);
+    }
+}
+
 void TPointTablePrintout::OneExemplar(TTrvReport &report)
 {
     report.NewPage(1);
-    // An HTML page has no page heads; its table gets the column titles once, at the top.
-    if (report.Target() == otHtml)
+    // An HTML page has no page heads: the head lines and the column titles come once, at the top.
+    if (report.Target() == otHtml) {
+        HtmlHead(report);
         PageHead(report);
+    }
     report.SetFontSize(kFontSize);
     report.SetColumns(kRowLayout);
     if (m_max < m_min)

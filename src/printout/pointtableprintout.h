@@ -35,6 +35,8 @@ public:
     void InitReport(TTrvReport &report);
     void PageHead(TTrvReport &report);
     void OneExemplar(TTrvReport &report);
+    // The head lines of an HTML page, which has no page heads: the title lines and the reading hint.
+    void HtmlHead(TTrvReport &report);
 
 private:
     BSRef<IBSSwPoints> m_table;

@@ -1,10 +1,14 @@
 #include "report/bspdf.h"
 
 #include "base/textcodec.h"
+#include "base/wholefile.h"
 #include "report/muldiv.h"
+#include "report/saturate.h"
+#include "report/systemfonts.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <hpdf.h>
 #include <hpdf_objects.h>
@@ -37,6 +41,25 @@ QByteArray winAnsi(const QString &text)
     }
     return bytes;
 }
+
+// Whether the standard fonts can write the text (a NUL is written as "?" there).
+bool fitsWindows1252(const QString &text)
+{
+    unsigned char byte = 0;
+    return std::all_of(text.begin(), text.end(),
+                       [&byte](QChar c) { return c.unicode() == 0 || BSWindows1252Byte(c, byte); });
+}
+
+// UTF-8 bytes for the embedded font; a NUL would end the C string and becomes "?".
+QByteArray utf8(const QString &text)
+{
+    QString copy = text;
+    copy.replace(QChar(0), QLatin1Char('?'));
+    return copy.toUtf8();
+}
+
+// The slant of italic texts in the embedded font, which has no italic face of its own: tan(12 degrees).
+constexpr HPDF_REAL ItalicSlant = 0.2126f;
 
 // Texts of the information dictionary are written in the PDF's own document encoding, which agrees
 // with Latin-1 for the letters that matter here.
@@ -78,7 +101,10 @@ EBSPdfError::EBSPdfError(const QString &message)
 {
 }
 
-TBSPdf::TBSPdf() = default;
+TBSPdf::TBSPdf()
+    : m_unicodeFontFile(UnicodeFontFile)
+{
+}
 
 TBSPdf::~TBSPdf()
 {
@@ -143,6 +169,7 @@ void TBSPdf::addPage()
     HPDF_Page_SetHeight(m_page, clampPageSize(m_pageHeight));
     check("SetPageSize");
     ++m_pageCount;
+    m_pageImages.clear();
     applyFont();
 }
 
@@ -172,8 +199,25 @@ void TBSPdf::writeInfo()
 
 void TBSPdf::SetFontSize(int points)
 {
-    m_fontSize = points;
+    m_fontTenths = Saturated(qint64(points) * 10);
     applyFont();
+}
+
+void TBSPdf::SetFontSizeTenths(int tenths)
+{
+    m_fontTenths = tenths;
+    applyFont();
+}
+
+int TBSPdf::AscentAt(int tenths)
+{
+    return roundPoints(tenths * 905 / 10000.0);
+}
+
+// libharu takes sizes from just above 0 to its maximum.
+float TBSPdf::libharuFontSize() const
+{
+    return float(std::clamp(m_fontTenths / 10.0, 1.0, double(HPDF_MAX_FONTSIZE)));
 }
 
 void TBSPdf::SetFontStyle(int bits)
@@ -184,43 +228,106 @@ void TBSPdf::SetFontStyle(int bits)
 
 void TBSPdf::applyFont()
 {
-    m_ascent = roundPoints(m_fontSize * 905 / 1000.0);
+    m_ascent = AscentAt(m_fontTenths);
     if (!m_page)
         return;
     HPDF_Font font = HPDF_GetFont(m_doc, fontOfStyle(m_fontStyle), "WinAnsiEncoding");
     check("GetFont");
-    // libharu takes sizes from just above 0 to its maximum.
-    HPDF_Page_SetFontAndSize(m_page, font, HPDF_REAL(std::clamp(m_fontSize, 1, HPDF_MAX_FONTSIZE)));
+    HPDF_Page_SetFontAndSize(m_page, font, libharuFontSize());
     check("SetFontAndSize");
+}
+
+TBSPdf::EncodedText TBSPdf::encode(const QString &text)
+{
+    EncodedText encoded;
+    if (fitsWindows1252(text)) {
+        encoded.font = HPDF_GetFont(m_doc, fontOfStyle(m_fontStyle), "WinAnsiEncoding");
+        encoded.bytes = winAnsi(text);
+    } else {
+        encoded.font = HPDF_GetFont(m_doc, unicodeFont(m_fontStyle & 1), "UTF-8");
+        encoded.bytes = utf8(text);
+        encoded.unicode = true;
+    }
+    check("GetFont");
+    return encoded;
+}
+
+int TBSPdf::widthOf(const EncodedText &text)
+{
+    const HPDF_TextWidth width = HPDF_Font_TextWidth(text.font, reinterpret_cast<const HPDF_BYTE *>(text.bytes.constData()),
+                                                     HPDF_UINT(text.bytes.size()));
+    check("TextWidth");
+    // Glyph widths are thousandths of the font size.
+    return roundPoints(double(width.width) * libharuFontSize() / 1000.0);
+}
+
+// The embedded font of the face, loaded when the document first needs it.
+const char *TBSPdf::unicodeFont(bool bold)
+{
+    QByteArray &name = m_unicodeFonts[bold ? 1 : 0];
+    if (!name.isEmpty())
+        return name.constData();
+    const QString file = m_unicodeFontFile ? m_unicodeFontFile(bold) : QString();
+    if (file.isEmpty()) {
+        if (bold) {
+            name = unicodeFont(false);
+            return name.constData();
+        }
+        throw EBSPdfError(QStringLiteral("The PDF file needs a font for letters beyond Western European ones, "
+                                         "but DejaVu Sans was not found. Install it (Debian: fonts-dejavu-core)."));
+    }
+    if (!m_utfEncodings) {
+        HPDF_UseUTFEncodings(m_doc);
+        check("UseUTFEncodings");
+        m_utfEncodings = true;
+    }
+    try {
+        const char *loaded = HPDF_LoadTTFontFromFile(m_doc, QFile::encodeName(file).constData(), HPDF_TRUE);
+        check("LoadTTFontFromFile");
+        if (!loaded)
+            throw EBSPdfError(QStringLiteral("no font name"));
+        name = loaded;
+    } catch (const EBSPdfError &error) {
+        throw EBSPdfError(QStringLiteral("The font %1 could not be embedded in the PDF file: %2").arg(file, error.message()));
+    }
+    return name.constData();
 }
 
 int TBSPdf::TextWidth(const QString &text)
 {
     if (!m_page || text.isEmpty())
         return 0;
-    const HPDF_REAL width = HPDF_Page_TextWidth(m_page, winAnsi(text).constData());
-    check("TextWidth");
-    return roundPoints(width);
+    return widthOf(encode(text));
 }
 
 void TBSPdf::TextOut(int x, int y, int alignment, const QString &text)
 {
     if (!m_page)
         throw EBSPdfError(QStringLiteral("The PDF writer has no page to write on."));
-    const int width = TextWidth(text);
+    const EncodedText encoded = encode(text);
+    const int width = text.isEmpty() ? 0 : widthOf(encoded);
     if (alignment == 1)
         x -= width;
     else if (alignment == 2)
         x -= width / 2;
     if (m_fontStyle & 4) {
-        const int h = roundPoints(m_fontSize * 1117 / 1000.0);
-        Line(x, y + h, m_fontSize / 10, y + h, x + width);
+        const int h = roundPoints(m_fontTenths * 1117 / 10000.0);
+        Line(x, y + h, m_fontTenths / 100, y + h, x + width);
     }
+    const HPDF_REAL baseline = HPDF_Page_GetHeight(m_page) - HPDF_REAL(y) - HPDF_REAL(m_ascent);
+    if (encoded.unicode)
+        HPDF_Page_SetFontAndSize(m_page, encoded.font, libharuFontSize());
     HPDF_Page_BeginText(m_page);
-    HPDF_Page_MoveTextPos(m_page, HPDF_REAL(x), HPDF_Page_GetHeight(m_page) - HPDF_REAL(y) - HPDF_REAL(m_ascent));
-    HPDF_Page_ShowText(m_page, winAnsi(text).constData());
+    if (encoded.unicode && (m_fontStyle & 2))
+        HPDF_Page_SetTextMatrix(m_page, 1, 0, ItalicSlant, 1, HPDF_REAL(x), baseline);
+    else
+        HPDF_Page_MoveTextPos(m_page, HPDF_REAL(x), baseline);
+    HPDF_Page_ShowText(m_page, encoded.bytes.constData());
     HPDF_Page_EndText(m_page);
     check("TextOut");
+    // The following texts are written in the standard font again.
+    if (encoded.unicode)
+        applyFont();
 }
 
 void TBSPdf::Line(int x1, int y1, int width, int y2, int x2)
@@ -241,9 +348,19 @@ void TBSPdf::DrawImage(const QRect &rect, const QImage &picture)
         throw EBSPdfError(QStringLiteral("The PDF writer has no page to draw on."));
     if (picture.isNull())
         throw EBSPdfError(QStringLiteral("The PDF writer was given an empty picture."));
-    const QByteArray name = QStringLiteral("BSImage%1").arg(m_imageCount).toLatin1();
-    ++m_imageCount;
+    QByteArray name;
+    HPDF_Image image = storedImage(picture, name);
+    listOnPage(image, name);
+    const HPDF_REAL height = HPDF_Page_GetHeight(m_page);
+    const int bottom = rect.top() + rect.height();
+    HPDF_Page_DrawImage(m_page, image, HPDF_REAL(rect.left()), height - HPDF_REAL(bottom), HPDF_REAL(rect.width()),
+                        HPDF_REAL(rect.height()));
+    check("DrawImage");
+}
 
+// The document's image object for the picture: made on its first drawing, found again by its pixels.
+HPDF_Image TBSPdf::storedImage(const QImage &picture, QByteArray &name)
+{
     // A bitmap has no transparency: transparent pixels come out white.
     QImage rgb(picture.size(), QImage::Format_RGB888);
     rgb.fill(Qt::white);
@@ -257,10 +374,30 @@ void TBSPdf::DrawImage(const QRect &rect, const QImage &picture)
         const uchar *line = rgb.constScanLine(row);
         pixels.insert(pixels.end(), line, line + size_t(rgb.width()) * 3);
     }
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    const qint32 size[] = {rgb.width(), rgb.height()};
+    digest.addData(QByteArrayView(reinterpret_cast<const char *>(size), sizeof size));
+    digest.addData(QByteArrayView(reinterpret_cast<const char *>(pixels.data()), qsizetype(pixels.size())));
+    const QByteArray key = digest.result();
+    if (const auto found = m_images.constFind(key); found != m_images.constEnd()) {
+        name = found->name;
+        return found->image;
+    }
+
+    name = QStringLiteral("BSImage%1").arg(m_imageCount).toLatin1();
     HPDF_Image image = HPDF_LoadRawImageFromMem(m_doc, pixels.data(), HPDF_UINT(rgb.width()), HPDF_UINT(rgb.height()),
                                                 HPDF_CS_DEVICE_RGB, 8);
     check("LoadRawImageFromMem");
+    ++m_imageCount;
+    m_images.insert(key, {image, name});
+    return image;
+}
 
+// Lists the image in the current page's resources under its own name.
+void TBSPdf::listOnPage(HPDF_Image image, const QByteArray &name)
+{
+    if (m_pageImages.contains(name))
+        return;
     // libharu names a page's images itself ("X1", ...) unless the image is already listed in the page's
     // resources; listing it first under our name makes the drawing use that name.
     auto attr = static_cast<HPDF_PageAttr>(m_page->attr);
@@ -273,12 +410,7 @@ void TBSPdf::DrawImage(const QRect &rect, const QImage &picture)
     }
     HPDF_Dict_Add(attr->xobjects, name.constData(), image);
     check("AddImage");
-
-    const HPDF_REAL height = HPDF_Page_GetHeight(m_page);
-    const int bottom = rect.top() + rect.height();
-    HPDF_Page_DrawImage(m_page, image, HPDF_REAL(rect.left()), height - HPDF_REAL(bottom), HPDF_REAL(rect.width()),
-                        HPDF_REAL(rect.height()));
-    check("DrawImage");
+    m_pageImages.insert(name);
 }
 
 void TBSPdf::Save()
@@ -297,13 +429,9 @@ void TBSPdf::Save()
     HPDF_ResetError(m_doc);
     bytes.truncate(qsizetype(size));
 
-    QSaveFile file(m_outputFile);
-    // The flush is checked on its own: commit() does not notice a write that failed there (a full disk)
-    // and would put a cut-off file in place of the old one.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        throw EBSPdfError(
-            QStringLiteral("The PDF file %1 could not be written: %2").arg(m_outputFile, file.errorString()));
-    }
+    QString reason;
+    if (!BSWriteFileWhole(m_outputFile, bytes, &reason))
+        throw EBSPdfError(QStringLiteral("The PDF file %1 could not be written: %2").arg(m_outputFile, reason));
     freeDocument();
 }
 
@@ -331,6 +459,11 @@ void TBSPdf::freeDocument()
     m_doc = nullptr;
     m_page = nullptr;
     m_pageCount = 0;
+    m_images.clear();
+    m_pageImages.clear();
+    m_unicodeFonts[0].clear();
+    m_unicodeFonts[1].clear();
+    m_utfEncodings = false;
     m_errorNo = 0;
     m_detailNo = 0;
 }

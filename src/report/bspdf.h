@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QImage>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <stdexcept>
 
 // libharu's handles, declared as hpdf.h does.
@@ -26,9 +30,12 @@ private:
 // Writes the pages of a PDF report run through libharu.
 //
 // Coordinates are points (1/72 inch) from the top left corner of the page. Texts are written in the
-// standard Helvetica family (regular, bold, oblique, bold oblique) with the Windows-1252 code page, so
-// German and French letters come out as typed; a character outside that code page is written as "?".
-// Content streams are Flate compressed; pictures become image objects named BSImage0, BSImage1, ...
+// standard Helvetica family (regular, bold, oblique, bold oblique) with the Windows-1252 code page, which
+// needs nothing embedded. A text with a character beyond that code page (Polish, Czech, Greek, Cyrillic
+// letters) is written in DejaVu Sans instead, embedded in the file once the document first needs it, so a
+// document of Western European text stays as small as before. Italic texts in that font are slanted.
+// Content streams are Flate compressed; pictures become image objects named BSImage0, BSImage1, ... A
+// picture drawn again (on the same or a later page) reuses its object, so a page logo is stored once.
 //
 // A document starts with the first NewPage. Save writes it to the output file through a temporary file
 // in the same folder, which then replaces the target, so a failed save never leaves a half-written file
@@ -54,12 +61,16 @@ public:
     void SetFontName(const QString &name) { m_fontName = name; }
     QString FontName() const { return m_fontName; }
     void SetFontSize(int points);
-    int FontSize() const { return m_fontSize; }
+    int FontSize() const { return m_fontTenths / 10; }
+    // Tenths of a point, for a text reduced to fit its column.
+    void SetFontSizeTenths(int tenths);
+    int FontSizeTenths() const { return m_fontTenths; }
     // Bits: 1 bold, 2 italic, 4 underline.
     void SetFontStyle(int bits);
     int FontStyle() const { return m_fontStyle; }
-    // From the top of a text line to its baseline: Round(FontSize * 905 / 1000) points.
+    // From the top of a text line to its baseline: Round(size * 905 / 1000) points.
     int Ascent() const { return m_ascent; }
+    static int AscentAt(int tenths);
 
     // Width of a text in the current font, rounded to whole points; 0 before the first page.
     int TextWidth(const QString &text);
@@ -68,7 +79,14 @@ public:
     void Line(int x1, int y1, int width, int y2, int x2);
     // Draws the picture into the rectangle (right and bottom as left + width, top + height).
     void DrawImage(const QRect &rect, const QImage &picture);
+    // The image objects of the document: pictures of equal pixels count once.
     int ImageCount() const { return m_imageCount; }
+
+    // Where the TrueType font for texts beyond Windows-1252 is read from, bold or regular face: the
+    // machine's DejaVu Sans unless set. An empty answer means there is none; a bold text then takes the
+    // regular face, and a text needing the font fails with an EBSPdfError saying what to install.
+    using TFontFileLocator = std::function<QString(bool bold)>;
+    void SetUnicodeFontLocator(TFontFileLocator locator) { m_unicodeFontFile = std::move(locator); }
 
     void SetOutputFile(const QString &fileName) { m_outputFile = fileName; }
     QString OutputFile() const { return m_outputFile; }
@@ -96,9 +114,22 @@ public:
 private:
     void check(const char *operation);
     void applyFont();
+    float libharuFontSize() const;
     void writeInfo();
     void addPage();
     void freeDocument();
+    // A text as the writer shows it: the font that can write it, the text's bytes in that font's encoding,
+    // and whether it is the embedded Unicode font.
+    struct EncodedText {
+        _HPDF_Dict_Rec *font = nullptr;
+        QByteArray bytes;
+        bool unicode = false;
+    };
+    EncodedText encode(const QString &text);
+    int widthOf(const EncodedText &text);
+    const char *unicodeFont(bool bold);
+    _HPDF_Dict_Rec *storedImage(const QImage &picture, QByteArray &name);
+    void listOnPage(_HPDF_Dict_Rec *image, const QByteArray &name);
 
     _HPDF_Doc_Rec *m_doc = nullptr;
     _HPDF_Dict_Rec *m_page = nullptr;
@@ -106,11 +137,23 @@ private:
     int m_pageWidth = 595;
     int m_pageHeight = 842;
     QString m_fontName = QStringLiteral("Arial");
-    int m_fontSize = 10;
+    int m_fontTenths = 100;
     int m_fontStyle = 0;
     int m_ascent = 9;
     int m_imageCount = 0;
+    // The document's image objects by a digest of their pixels, with their names.
+    struct StoredImage {
+        _HPDF_Dict_Rec *image = nullptr;
+        QByteArray name;
+    };
+    QHash<QByteArray, StoredImage> m_images;
+    // Names of the images the current page lists in its resources.
+    QSet<QByteArray> m_pageImages;
     QString m_outputFile;
+    TFontFileLocator m_unicodeFontFile;
+    // libharu's names of the embedded regular and bold Unicode fonts; empty until a text needs them.
+    QByteArray m_unicodeFonts[2];
+    bool m_utfEncodings = false;
     QString m_creator;
     QString m_author;
     QString m_subject;

@@ -10,6 +10,13 @@ void TDrawingSurface::SetFontName(const QString &name)
 void TDrawingSurface::SetFontSize(int points)
 {
     m_font.Size = points;
+    m_font.Tenths = 0;
+}
+
+void TDrawingSurface::SetFontSizeTenths(int tenths)
+{
+    m_font.Size = tenths / 10;
+    m_font.Tenths = tenths % 10;
 }
 
 void TDrawingSurface::SetFontPitch(TFontPitch pitch)

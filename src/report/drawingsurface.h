@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+#include <algorithm>
+
 // Pitch of a report font: the platform's choice, proportional or fixed.
 enum class TFontPitch { Default, Variable, Fixed };
 
@@ -12,6 +14,8 @@ enum class TFontPitch { Default, Variable, Fixed };
 struct TSurfaceFont {
     QString Name;
     int Size = 10; // whole points
+    // Tenths of a point added to Size (0 to 9): a text reduced to fit its column may be 8.6 points.
+    int Tenths = 0;
     TFontPitch Pitch = TFontPitch::Default;
     bool Bold = false;
     bool Italic = false;
@@ -19,6 +23,8 @@ struct TSurfaceFont {
     int Escapement = 0;
 
     bool operator==(const TSurfaceFont &) const = default;
+    // The size in points, at least 1.
+    double Points() const { return std::max(1.0, Size + Tenths / 10.0); }
 };
 
 // What the report draws on: a printer page, a page picture of the preview, or a recording for tests.
@@ -34,6 +40,8 @@ public:
     void SetFontName(const QString &name);
     // Whole points; the backend never uses a size below 1.
     void SetFontSize(int points);
+    // Tenths of a point, for a text reduced to fit its column.
+    void SetFontSizeTenths(int tenths);
     void SetFontPitch(TFontPitch pitch);
     void SetFontStyle(bool bold, bool italic);
     // 0 for normal text, 900 for text turned by 90 degrees counter-clockwise.
@@ -42,6 +50,8 @@ public:
     // Advance width and cell height of a text in the current font, in dots.
     virtual int TextWidth(const QString &text) = 0;
     virtual int TextHeight(const QString &text) = 0;
+    // From the top of a text's cell to its baseline, in dots.
+    virtual int TextAscent(const QString &text) = 0;
     // Writes a text whose cell has its top left corner at (x, y). A turned text turns about that corner:
     // at escapement 900 it runs upwards from (x, y), its cell lying right of x.
     virtual void TextOut(int x, int y, const QString &text) = 0;

@@ -1,5 +1,7 @@
 #include "report/filechoice.h"
 
+#include "i18n/language.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -75,4 +77,15 @@ QString FileNameFromTitle(const QString &title)
     static const QRegularExpression ends(QStringLiteral("^[\\s.]+|[\\s.]+$"));
     name.remove(ends);
     return name.isEmpty() ? QStringLiteral("Report") : name;
+}
+
+QString MissingOutputFolder(const QString &fileName)
+{
+    const QString folder = QFileInfo(fileName).absolutePath();
+    return QFileInfo(folder).isDir() ? QString() : folder;
+}
+
+QString MissingOutputFolderText(const QString &folder)
+{
+    return QDir::toNativeSeparators(folder) + QStringLiteral("\r\n") + Language().GetText(QStringLiteral("G"), 107);
 }

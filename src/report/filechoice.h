@@ -3,8 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// What the print dialog's file outputs need without widgets: file dialog filters, extensions and the
-// start folder.
+// What the print dialog's file outputs need without widgets: file dialog filters, extensions, the
+// start folder and the check of the output folder.
 
 // The file dialog's name filters for a filter text written as "Name|pattern|Name|pattern" ("All files
 // (*.*)|*.*|PDF - files (*.pdf)|*.pdf"): one "Name (patterns)" entry per pair, where "*.*" means every
@@ -37,3 +37,11 @@ TFileDialogStart FileDialogStart(const QString &stored, bool storedIsFolder, con
 // systems trip over (/ \ : * ? " < > |) become "-", surrounding blanks and dots go; "Report" when nothing
 // is left.
 QString FileNameFromTitle(const QString &title);
+
+// The folder a file output would be written into when that folder does not exist; empty when it does.
+// File outputs never create folders: a mistyped folder is refused rather than made.
+QString MissingOutputFolder(const QString &fileName);
+
+// What the print dialog says about a missing output folder: the folder, a line break and numbered text
+// G 107 ("Path not valid !").
+QString MissingOutputFolderText(const QString &folder);

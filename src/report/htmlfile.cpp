@@ -4,6 +4,7 @@
 #include "settings/textfile.h"
 #include "config/versioninfo.h"
 #include "report/coldivlist.h"
+#include "report/filechoice.h"
 #include "report/htmllayout.h"
 #include "report/htmlpage.h"
 #include "report/htmltext.h"
@@ -285,6 +286,9 @@ void THtmlFile::SaveAs(const QString &fileName)
     // Without a head the page cannot name its character set; the byte order mark tells browsers instead.
     if (!m_declaresCharset)
         text.prepend(QChar(0xFEFF));
+    // The page goes into an existing folder only: a mistyped path must not leave folders behind.
+    if (const QString folder = MissingOutputFolder(fileName); !folder.isEmpty())
+        throw ETextFileError(QStringLiteral("Cannot write file \"%1\". The folder \"%2\" does not exist.").arg(fileName, folder));
     QString error;
     if (!WriteTextFileSafely(fileName, text, &error))
         throw ETextFileError(error);

@@ -92,7 +92,8 @@ public:
     void Finish();
     // Finishes the page and writes it as UTF-8 with CR LF line ends. The file is replaced only once the
     // new one is complete, so a failed save leaves an existing file as it was. Throws ETextFileError
-    // when the file cannot be written, and when the template file exists but cannot be read.
+    // when the file cannot be written (also when its folder does not exist: no folder is created), and
+    // when the template file exists but cannot be read.
     void SaveAs(const QString &fileName);
 
     // The lines of the page.

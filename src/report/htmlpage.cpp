@@ -41,6 +41,17 @@ QString commentText(QString text)
 
 } // namespace
 
+QString CssFontFamily(const QString &fontName)
+{
+    QString kept;
+    for (const QChar c : fontName) {
+        if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('_'))
+            kept += c;
+    }
+    kept = kept.simplified();
+    return kept.isEmpty() ? QString() : QLatin1Char('"') + kept + QLatin1Char('"');
+}
+
 QStringList BuiltInHtmlTemplate()
 {
     return {QStringLiteral("<!doctype html public \"-//W3C//DTD HTML 4.0 Transitional//EN\">"),
@@ -63,13 +74,15 @@ QStringList LoadHtmlTemplate(const QString &templateFile)
 
 QString HtmlStyleBlock(int baseSize, const QString &fontName, int tableWidth)
 {
-    const QString rule = QStringLiteral("%1 {font-family: @FONT, helvetica; font-style:normal; font-size: @%2pt;}");
+    const QString rule = QStringLiteral("%1 {font-family: @FONThelvetica; font-style:normal; font-size: @%2pt;}");
     QString block = QStringLiteral("<STYLE><!--") + CrLf;
     block += rule.arg(QStringLiteral("BODY,TABLE,TD")).arg(baseSize) + CrLf;
     for (int k = 3; k <= 14; ++k)
         block += rule.arg(QStringLiteral(".f%1").arg(k)).arg(k < 8 ? 7 : k) + CrLf;
     block += QStringLiteral("--></STYLE>");
-    block.replace(QLatin1String("@FONT"), fontName);
+    // The stored font name is the user's text: only what a family name may hold reaches the page.
+    const QString family = CssFontFamily(fontName);
+    block.replace(QLatin1String("@FONT"), family.isEmpty() ? QString() : family + QStringLiteral(", "));
 
     if (tableWidth >= 1 && tableWidth <= 549)
         replaceSizes(block, NarrowSizes);

@@ -15,8 +15,13 @@ QStringList BuiltInHtmlTemplate();
 // ETextFileError.
 QStringList LoadHtmlTemplate(const QString &templateFile);
 
+// A font family name as the style block writes it: in double quotes, holding only letters, digits, blanks,
+// "-" and "_" (anything else is dropped, runs of blanks become one). Empty when nothing is left.
+QString CssFontFamily(const QString &fontName);
+
 // The style block of the head: the basic rule for body and tables in baseSize points and the rules
-// .f3 to .f14 (7 points for 3 to 7, k points for .fk above), all in fontName. Narrow tables get smaller
+// .f3 to .f14 (7 points for 3 to 7, k points for .fk above), all in fontName (see CssFontFamily; helvetica
+// follows it, and stands alone when nothing of the name is left). Narrow tables get smaller
 // sizes and wide ones larger:
 //   table width -1 or 650..800: sizes as written;
 //   1..549:    7 8 9 10 11 12 13 14 become 5 6 7 8  9 10 11 12;

@@ -1,5 +1,7 @@
 #include "report/paintersurface.h"
 
+#include "report/systemfonts.h"
+
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
@@ -14,8 +16,11 @@ TPainterSurface::TPainterSurface(QPainter &painter, QPoint physicalOffset)
 
 QFont TPainterSurface::QtFont(const TSurfaceFont &font)
 {
-    QFont qfont(font.Name);
-    qfont.setPointSize(std::max(1, font.Size));
+    QFont qfont(ResolvedFontFamily(font.Name, font.Pitch));
+    if (font.Tenths == 0)
+        qfont.setPointSize(std::max(1, font.Size));
+    else
+        qfont.setPointSizeF(font.Points());
     qfont.setBold(font.Bold);
     qfont.setItalic(font.Italic);
     switch (font.Pitch) {
@@ -57,6 +62,12 @@ int TPainterSurface::TextHeight(const QString &)
 {
     applyFont();
     return m_painter.fontMetrics().height();
+}
+
+int TPainterSurface::TextAscent(const QString &)
+{
+    applyFont();
+    return m_painter.fontMetrics().ascent();
 }
 
 void TPainterSurface::TextOut(int x, int y, const QString &text)

@@ -16,6 +16,7 @@ public:
 
     int TextWidth(const QString &text) override;
     int TextHeight(const QString &text) override;
+    int TextAscent(const QString &text) override;
     void TextOut(int x, int y, const QString &text) override;
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void StretchDraw(const QRect &rect, const QImage &picture) override;
@@ -24,8 +25,9 @@ public:
     int PhysicalOffsetX() const override { return m_offset.x(); }
     int PhysicalOffsetY() const override { return m_offset.y(); }
 
-    // The Qt font for a surface font: fixed pitch falls back to a monospace family, proportional pitch
-    // to a sans-serif one when the named family is not installed.
+    // The Qt font for a surface font, in the installed family that stands in for its name
+    // (ResolvedFontFamily); without one, fixed pitch falls back to a monospace family and proportional
+    // pitch to a sans-serif one.
     static QFont QtFont(const TSurfaceFont &font);
 
 protected:

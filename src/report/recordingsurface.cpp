@@ -13,9 +13,9 @@ QString pointText(QPoint p)
     return QString::number(p.x()) + QLatin1Char(',') + QString::number(p.y());
 }
 
-int effectiveSize(const TSurfaceFont &font)
+QString sizeText(const TSurfaceFont &font)
 {
-    return std::max(1, font.Size);
+    return font.Tenths == 0 ? QString::number(font.Size) : QStringLiteral("%1.%2").arg(font.Size).arg(font.Tenths);
 }
 
 } // namespace
@@ -24,7 +24,7 @@ QString TSurfaceCall::ToString() const
 {
     switch (Op) {
     case TSurfaceOp::TextOut: {
-        QString line = QStringLiteral("TextOut %1 '%2' %3 %4pt").arg(pointText(From), Text, Font.Name).arg(Font.Size);
+        QString line = QStringLiteral("TextOut %1 '%2' %3 %4pt").arg(pointText(From), Text, Font.Name, sizeText(Font));
         if (Font.Pitch == TFontPitch::Fixed)
             line += QStringLiteral(" fixed");
         else if (Font.Pitch == TFontPitch::Variable)
@@ -74,12 +74,22 @@ QString TRecordingSurface::Log() const
 int TRecordingSurface::FixedRuleWidth(const QString &text, const TSurfaceFont &font, int dotsPerInch)
 {
     // 0.6 of the size per character, points * dpi / 72 dots.
-    return RoundHalfEven(double(text.size()) * effectiveSize(font) * 6.0 * dotsPerInch / 720.0);
+    return RoundHalfEven(double(text.size()) * font.Points() * 6.0 * dotsPerInch / 720.0);
 }
 
 int TRecordingSurface::FixedRuleHeight(const QString &, const TSurfaceFont &font, int dotsPerInch)
 {
-    return RoundHalfEven(double(effectiveSize(font)) * 12.0 * dotsPerInch / 720.0);
+    return RoundHalfEven(font.Points() * 12.0 * dotsPerInch / 720.0);
+}
+
+int TRecordingSurface::FixedRuleAscent(const TSurfaceFont &font, int dotsPerInch)
+{
+    return RoundHalfEven(font.Points() * dotsPerInch / 72.0);
+}
+
+int TRecordingSurface::TextAscent(const QString &)
+{
+    return FixedRuleAscent(Font(), m_dpiY);
 }
 
 int TRecordingSurface::TextWidth(const QString &text)

@@ -31,7 +31,8 @@ struct TSurfaceCall {
 // instead of pixels.
 //
 // Texts are measured by a fixed rule unless a measure is given: every character is 0.6 of the font size
-// wide and a text is 1.2 times the font size high (at the surface's dots per inch).
+// wide and a text is 1.2 times the font size high with its baseline one font size below its top (at the
+// surface's dots per inch), sizes in tenths of a point included.
 class TRecordingSurface : public TDrawingSurface
 {
 public:
@@ -52,6 +53,7 @@ public:
 
     int TextWidth(const QString &text) override;
     int TextHeight(const QString &text) override;
+    int TextAscent(const QString &text) override;
     void TextOut(int x, int y, const QString &text) override;
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void StretchDraw(const QRect &rect, const QImage &picture) override;
@@ -62,6 +64,7 @@ public:
 
     static int FixedRuleWidth(const QString &text, const TSurfaceFont &font, int dotsPerInch);
     static int FixedRuleHeight(const QString &text, const TSurfaceFont &font, int dotsPerInch);
+    static int FixedRuleAscent(const TSurfaceFont &font, int dotsPerInch);
 
 protected:
     void drawLine(QPoint from, QPoint to) override;

@@ -72,6 +72,7 @@ void TTrvReport::drawPageImages()
 
 void TTrvReport::DrawImage(int x, int y, const QImage &picture, int alignment, int scale)
 {
+    ensureSheet();
     int left = Saturated(qint64(MulDiv(x, m_dotsX, 254)) - m_offsetX);
     const int top = Saturated(qint64(MulDiv(y, m_dotsY, 254)) - m_offsetY);
     const int width = MulDiv(picture.width(), Saturated(qint64(scale) * m_dotsX), 10000);

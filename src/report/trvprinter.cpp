@@ -1,21 +1,16 @@
 #include "report/trvprinter.h"
 
+#include "base/wholefile.h"
 #include "report/papertable.h"
 #include "report/paintersurface.h"
+#include "report/printqueue.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
-#include <QSaveFile>
-#include <QTemporaryDir>
-
-ETrvPrinterError::ETrvPrinterError(const QString &message)
-    : std::runtime_error(message.toStdString()), m_message(message)
-{
-}
 
 TTrvPrinter::TTrvPrinter()
     : m_printerName(QPrinterInfo::defaultPrinterName())
@@ -105,23 +100,20 @@ void TTrvPrinter::BeginDoc()
 
     const QPageLayout layout = JobPageLayout();
 
-    m_spool = std::make_unique<QTemporaryDir>();
-    if (!m_spool->isValid()) {
-        const QString reason = m_spool->errorString();
-        finishJob();
-        throw ETrvPrinterError(QStringLiteral("The print job for %1 could not be prepared: %2").arg(target, reason));
-    }
-    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    m_printer->setOutputFormat(QPrinter::PdfFormat);
-    m_printer->setOutputFileName(m_spool->filePath(QStringLiteral("job.pdf")));
-    m_printer->setDocName(m_title);
-    m_printer->setPageLayout(layout);
+    // The pages stay in memory until the job ends: Qt's PDF engine does not report a failed write of its
+    // own file, so the document is written out here, where every byte is checked.
+    m_pages = std::make_unique<QBuffer>();
+    m_pages->open(QIODevice::WriteOnly);
+    m_writer = std::make_unique<QPdfWriter>(m_pages.get());
+    m_writer->setResolution(1200);
+    m_writer->setTitle(m_title);
+    m_writer->setPageLayout(layout);
     m_painter = std::make_unique<QPainter>();
-    if (!m_painter->begin(m_printer.get())) {
+    if (!m_painter->begin(m_writer.get())) {
         finishJob();
         throw ETrvPrinterError(QStringLiteral("The print job could not be started on %1.").arg(target));
     }
-    const QRect paintRect = m_printer->pageLayout().paintRectPixels(m_printer->resolution());
+    const QRect paintRect = m_writer->pageLayout().paintRectPixels(m_writer->resolution());
     m_surface = std::make_unique<TPainterSurface>(*m_painter, paintRect.topLeft());
     m_pageNumber = 1;
 }
@@ -130,7 +122,7 @@ void TTrvPrinter::NewPage()
 {
     if (!Printing())
         throw ETrvPrinterError(QStringLiteral("No print job is running."));
-    if (!m_printer->newPage())
+    if (!m_writer->newPage())
         throw ETrvPrinterError(QStringLiteral("The printer could not begin a new page."));
     ++m_pageNumber;
 }
@@ -146,67 +138,47 @@ void TTrvPrinter::EndDoc()
 {
     if (!Printing())
         throw ETrvPrinterError(QStringLiteral("No print job is running."));
-    const QString spoolFile = m_printer->outputFileName();
-    const bool written = m_painter->end();
-    try {
-        if (!written)
-            throw ETrvPrinterError(QStringLiteral("The print job could not be completed."));
-        if (m_outputFileName.isEmpty())
-            submit(spoolFile);
-        else
-            deliver(spoolFile);
-    } catch (...) {
-        finishJob();
-        throw;
-    }
+    const bool drawn = m_painter->end();
+    const QByteArray pdf = m_pages->data();
     finishJob();
+    if (!drawn)
+        throw ETrvPrinterError(QStringLiteral("The print job could not be completed."));
+    if (m_outputFileName.isEmpty())
+        submit(pdf);
+    else
+        deliver(pdf);
 }
 
 void TTrvPrinter::AbortDoc()
 {
     if (m_painter && m_painter->isActive())
         m_painter->end();
-    // The pages go with the spool folder: nothing reaches the printer or the output file.
+    // The pages were only in memory: nothing reaches the printer or the output file.
     finishJob();
 }
 
-void TTrvPrinter::submit(const QString &pdfFile)
+void TTrvPrinter::submit(const QByteArray &pdf)
 {
     const QString device = DeviceName();
     if (device.isEmpty())
         throw ETrvPrinterError(QStringLiteral("The printer %1 is no longer installed.").arg(m_printerName));
-    QStringList arguments{QStringLiteral("-d"), device, QStringLiteral("-n"), QString::number(m_copies)};
-    if (!m_title.isEmpty())
-        arguments << QStringLiteral("-t") << m_title;
-    arguments << QStringLiteral("--") << pdfFile;
-    QProcess lp;
-    lp.start(QStringLiteral("lp"), arguments);
-    if (!lp.waitForStarted(10000))
-        throw ETrvPrinterError(QStringLiteral("The print job could not be handed to %1: %2").arg(device, lp.errorString()));
-    lp.waitForFinished(60000);
-    if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
-        const QString reason = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
-        throw ETrvPrinterError(QStringLiteral("The printer %1 did not take the print job: %2").arg(device, reason));
-    }
+    SubmitToPrintQueue({device, m_copies, m_title, PrintQueueWaitSeconds()}, pdf);
 }
 
-void TTrvPrinter::deliver(const QString &pdfFile)
+void TTrvPrinter::deliver(const QByteArray &pdf)
 {
-    QFile spooled(pdfFile);
-    QSaveFile target(m_outputFileName);
-    if (!spooled.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly)
-        || target.write(spooled.readAll()) != spooled.size() || !target.commit()) {
+    QString reason;
+    if (!BSWriteFileWhole(m_outputFileName, pdf, &reason))
         throw ETrvPrinterError(
-            QStringLiteral("The print file %1 could not be written: %2").arg(m_outputFileName, target.errorString()));
-    }
+            QStringLiteral("The print file %1 could not be written: %2").arg(m_outputFileName, reason));
 }
 
 void TTrvPrinter::finishJob()
 {
     m_surface.reset();
     m_painter.reset();
-    m_printer.reset();
-    m_spool.reset();
+    m_writer.reset();
+    m_pages.reset();
     m_pageNumber = 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/drawingsurface.h"
+#include "report/printererror.h"
 #include "report/printerquery.h"
 
 #include <QPageLayout>
@@ -9,33 +10,21 @@
 
 #include <memory>
 #include <optional>
-#include <stdexcept>
 
+class QBuffer;
 class QPainter;
-class QPrinter;
-class QTemporaryDir;
+class QPdfWriter;
 class TPainterSurface;
-
-// A failure of a printer or a print job; the message says what failed.
-class ETrvPrinterError : public std::runtime_error
-{
-public:
-    explicit ETrvPrinterError(const QString &message);
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
-};
 
 // The printers of the system (CUPS, through Qt's print support) and the print job.
 //
 // No printer installed is a normal state: Printers() is empty, PrinterIndex() is -1 and DeviceName()
 // empty; only starting a job fails then.
 //
-// A job's pages are drawn into a PDF file in a private temporary folder, laid out as the printer's
-// default paper with its printable area; EndDoc hands that file to the printer's queue ("lp"), so
-// AbortDoc can discard a job completely: nothing reaches the printer. With an output file set, a job goes
-// to that PDF file instead, replacing the file only when the job is complete.
+// A job's pages are drawn into a PDF document in memory, laid out as the printer's default paper with its
+// printable area; EndDoc writes it whole to a spool file and hands that to the printer's queue ("lp",
+// see SubmitToPrintQueue), so AbortDoc can discard a job completely: nothing reaches the printer. With an
+// output file set, a job goes to that PDF file instead, replacing the file only when it is written whole.
 class TTrvPrinter : public TPrinterQuery
 {
 public:
@@ -83,7 +72,8 @@ public:
 
     void BeginDoc();
     void NewPage();
-    // Ends the job and hands it to the printer.
+    // Ends the job and hands it to the printer, waiting at most PrintQueueWaitSeconds() for the queue.
+    // Throws ETrvPrinterError when the job does not reach the queue or the output file whole.
     void EndDoc();
     // Ends the job and discards it.
     void AbortDoc();
@@ -93,8 +83,8 @@ public:
     TDrawingSurface &Canvas();
 
 private:
-    void submit(const QString &pdfFile);
-    void deliver(const QString &pdfFile);
+    void submit(const QByteArray &pdf);
+    void deliver(const QByteArray &pdf);
     void finishJob();
 
     QString m_printerName;
@@ -104,8 +94,8 @@ private:
     QString m_title;
     QString m_outputFileName;
     int m_pageNumber = 0;
-    std::unique_ptr<QTemporaryDir> m_spool;
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QBuffer> m_pages;
+    std::unique_ptr<QPdfWriter> m_writer;
     std::unique_ptr<QPainter> m_painter;
     std::unique_ptr<TPainterSurface> m_surface;
 };

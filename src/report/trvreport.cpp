@@ -159,6 +159,17 @@ void TTrvReport::drawFootLines()
     SetFontPercent(m_reportFontPercent);
 }
 
+// A drawing with no sheet open (a printout that writes before its first NewPage, or after a finished
+// sheet) opens one, so every paged target keeps the text on the page it starts.
+void TTrvReport::ensureSheet()
+{
+    if (m_pageOpen || m_target == otHtml || !m_status)
+        return;
+    m_pageOpen = true;
+    openSheet();
+    applyFont();
+}
+
 bool TTrvReport::endPage(bool force)
 {
     if (!m_pageOpen)
@@ -263,7 +274,13 @@ void TTrvReport::Cell(int col, const QString &text, TTextStyle style)
     const qint32 x = columns.Anchor(current);
     if (x >= 0) {
         static const TTextStyle alignBits[] = {tsLeft, tsRight, tsCenter};
-        TextAt(x, m_posY, TTextStyle(style | alignBits[columns.Align(current)]), text);
+        ensureSheet();
+        const int full = drawingFontTenths();
+        const int reduced = cellFontTenths(current, style, text);
+        const int drop = reduced > 0 ? baselineDrop(text, full, reduced) : 0;
+        textAt(x, m_posY, TTextStyle(style | alignBits[columns.Align(current)]), text, drop);
+        if (reduced > 0)
+            applyFont();
     }
     if (col < 0)
         m_posX = Saturated(qint64(m_posX) + 1);
@@ -277,9 +294,16 @@ QPoint TTrvReport::devicePoint(int x, int y) const
 
 void TTrvReport::TextAt(int x, int y, TTextStyle style, const QString &text)
 {
+    textAt(x, y, style, text, 0);
+}
+
+void TTrvReport::textAt(int x, int y, TTextStyle style, const QString &text, int dropDots)
+{
+    ensureSheet();
     m_posX = x;
     m_posY = y;
-    const QPoint at = devicePoint(x, y);
+    QPoint at = devicePoint(x, y);
+    at.ry() = Saturated(qint64(at.y()) + dropDots);
     int w = 0;
     if (m_canvas)
         w = drawCanvasText(at, style, text);
@@ -296,6 +320,7 @@ void TTrvReport::TextLines(int x, int y, TTextStyle style, const QStringList &li
 
 void TTrvReport::Line(int x1, int y1, int w, int y2, int x2)
 {
+    ensureSheet();
     if (!m_canvas && !m_pdf)
         return;
     const QPoint from = devicePoint(x1, y1);

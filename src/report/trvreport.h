@@ -115,7 +115,9 @@ public:
     void SetColumns(const QString &layout);
     QString GetColumns() const;
     // Writes a text in column col (-1: the next column after PosX) of the current line; style takes the
-    // bits tsBold .. tsVertical, the alignment comes from the column.
+    // bits tsBold .. tsVertical, the alignment comes from the column. On paper a text that would not fit
+    // its column with a blank's room to spare is drawn in a font reduced just enough (by tenths of a
+    // point) to fit.
     void Cell(int col, const QString &text, TTextStyle style);
     // Advances by h tenths of a line at the current text size.
     void NewLine(int h);
@@ -146,6 +148,7 @@ private:
     void startPage();
     bool endPage(bool force);
     void openSheet();
+    void ensureSheet();
     void drawPageImages();
     void drawFootLines();
     void applyFont();
@@ -158,6 +161,11 @@ private:
     void openPdfSheet();
     QPoint devicePoint(int x, int y) const;
     int drawCanvasText(QPoint at, TTextStyle style, const QString &text);
+    void textAt(int x, int y, TTextStyle style, const QString &text, int dropDots);
+    int cellFontTenths(int column, TTextStyle style, const QString &text);
+    int baselineDrop(const QString &text, int fullTenths, int reducedTenths);
+    int drawingFontTenths() const;
+    int textWidthAt(const QString &text, TTextStyle style, int tenths);
     int drawPdfText(QPoint at, TTextStyle style, const QString &text);
     void drawPdfLine(QPoint from, QPoint to, int pen);
     void drawPdfImage(const QRect &rect, const QImage &picture);

@@ -1,11 +1,11 @@
 #include "settings/textfile.h"
 
 #include "base/textcodec.h"
+#include "base/wholefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 ETextFileError::ETextFileError(const QString &message)
@@ -57,25 +57,9 @@ bool WriteTextFileSafely(const QString &fileName, const QString &text, QString *
     const QFileInfo info(fileName);
     if (!QDir().mkpath(info.absolutePath()))
         return fail(QStringLiteral("The folder cannot be created."));
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
+    QString why;
+    if (!BSWriteFileWhole(fileName, text.toUtf8(), &why))
         return fail(why);
-    }
-    // The text is written out by the flush; commit() would not notice a failure there (a full disk) and
-    // put a cut-off file in place of the old one.
-    if (!file.flush()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(why);
-    }
-    // commit() syncs the new file to disk before it takes the old one's place.
-    if (!file.commit())
-        return fail(file.errorString());
     if (error)
         error->clear();
     return true;

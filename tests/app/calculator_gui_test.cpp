@@ -2,6 +2,7 @@
 // button, the cases the coaches rely on, focus, keys, accessors and the drawing of the history.
 #include "app/explanationarea.h"
 #include "points/controller.h"
+#include "points/pointtableclass.h"
 #include "points/tablefolders.h"
 #include "windowfixture.h"
 
@@ -136,8 +137,7 @@ TEST_F(WindowFixture, HistoryItemsStayApartWhateverTheTableIsCalled)
     writeLines(folder + QStringLiteral("/semicolon.txt"),
                {QStringLiteral("[Header]"), QStringLiteral("ID=7601"), QStringLiteral("Name=Semicolon Test"),
                 QStringLiteral("ShortNameVersion=Club;Table"), QStringLiteral("[LC Men]"), QStringLiteral("50_FR=25.00")});
-    if (!Controller().FindClass(7601))
-        ASSERT_EQ(RegisterTableFolders(Controller(), {folder}, [](const QString &) {}), 1);
+    ASSERT_EQ(RegisterTableFolders(m_tables, {folder}, [](const QString &) {}), 1);
     openWindow();
     calc().PointTables()->SelectKey(7601);
     ASSERT_EQ(calc().PointTables()->SelectedKey(), 7601);
@@ -151,6 +151,53 @@ TEST_F(WindowFixture, HistoryItemsStayApartWhateverTheTableIsCalled)
     const QListWidgetItem *item = calc().History()->item(0);
     EXPECT_EQ(item->text(), QStringLiteral("Club;Table;50m Freestyle;Men;99;25.00;1000 Pt."));
     EXPECT_EQ(item->toolTip(), QStringLiteral("Club;Table, 50m Freestyle, Men, 25.00, 1000 Pt."));
+}
+
+// A table with one base time, 100 m freestyle for men in long course, as a table file would give it.
+TBSSwPointTableClassRef clubTable(int32_t id, const char *name, const char *baseTime)
+{
+    const QString text = QStringLiteral("[Header]\nName=%1\nVersion=2026\nShortNameVersion=%1\n[LC Men]\n100_FR=%2\n")
+                             .arg(QString::fromUtf8(name), QString::fromUtf8(baseTime));
+    return std::make_shared<TBSSwTextPointTableClass>(id, text, QStringLiteral("memory"));
+}
+
+// The table list follows the window's repository while the window is open: a table added, replaced or
+// removed shows at once, and the selected table stays selected while it is listed.
+TEST_F(CalculatorPanel, TableListFollowsTheRepository)
+{
+    choose(3000, 1, 1, 0, "99");
+    const QStringList builtIn = calc().PointTables()->Items();
+    ASSERT_EQ(builtIn.size(), 8);
+
+    m_tables.Register(clubTable(7701, "Club Table", "50.00"));
+    EXPECT_EQ(calc().PointTables()->Items(), QStringList{QStringLiteral("Club Table 2026")} + builtIn);
+    EXPECT_EQ(calc().TableID(), 3000);
+    EXPECT_EQ(calc().PointTables()->currentText(), QStringLiteral("FINA Point Scoring 2004"));
+    // The new table calculates at once; the program's default tables do not know it.
+    ASSERT_EQ(Controller().FindClass(7701), nullptr);
+    choose(7701, 1, 1, 0, "99");
+    typeAndEnter(false, "50.00");
+    EXPECT_EQ(topLine(), QStringLiteral("Club Table;100m Freestyle;Men;99;50.00;1000 Pt."));
+
+    // Replaced: the new name and base time, still selected.
+    ASSERT_TRUE(m_tables.Replace(clubTable(7701, "Zulu Table", "48.00")));
+    EXPECT_EQ(calc().PointTables()->Items(), builtIn + QStringList{QStringLiteral("Zulu Table 2026")});
+    EXPECT_EQ(calc().TableID(), 7701);
+    typeAndEnter(false, "50.00");
+    EXPECT_EQ(topLine(), QStringLiteral("Zulu Table;100m Freestyle;Men;99;50.00;885 Pt."));
+
+    // Removed while selected: the first table is selected; the history keeps its lines.
+    ASSERT_TRUE(m_tables.Remove(7701));
+    EXPECT_EQ(calc().PointTables()->Items(), builtIn);
+    EXPECT_EQ(calc().TableID(), 1005);
+    EXPECT_EQ(calc().History()->count(), 2);
+
+    // Another table removed: the selection stays.
+    choose(3000, 1, 1, 0, "99");
+    ASSERT_TRUE(m_tables.Remove(1004));
+    EXPECT_EQ(calc().PointTables()->Items().size(), 7);
+    EXPECT_FALSE(calc().PointTables()->Items().contains(QStringLiteral("SNC Performance Ratings 2003/2004")));
+    EXPECT_EQ(calc().TableID(), 3000);
 }
 
 struct PanelCase {

@@ -5,6 +5,7 @@
 #include "app/historydelegate.h"
 #include "config/bsconfig.h"
 #include "config/bsui.h"
+#include "domain/swimstyle.h"
 #include "frame/bsuivisual.h"
 #include "frame/configselect.h"
 #include "frame/tarvoform.h"
@@ -12,6 +13,7 @@
 #include "i18n/builtincatalogue.h"
 #include "i18n/swimtexts.h"
 #include "points/controller.h"
+#include "points/pointtableclass.h"
 #include "printout/pointtableprintout.h"
 #include "printout/widgets/pointtabledlg.h"
 
@@ -20,6 +22,7 @@
 #include "windowfixture.h"
 
 #include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
@@ -27,6 +30,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -75,6 +79,56 @@ TEST_F(MainWindow, CtrlPOpensThePrintoutWithTheCalculatorsChoices)
     });
     QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(opened);
+}
+
+// The printout takes the calculator's table from the window's repository, also a table only it knows.
+TEST_F(MainWindow, PrintoutTakesItsTableFromTheWindowsRepository)
+{
+    m_tables.Register(std::make_shared<TBSSwTextPointTableClass>(
+        7702, QStringLiteral("[Header]\nName=Club Table\nVersion=2026\n[LC Men]\n100_FR=50.00\n"), QStringLiteral("memory")));
+    ASSERT_EQ(Controller().FindClass(7702), nullptr);
+    TFMain &window = openWindow();
+    window.Calculator()->PointTables()->SelectKey(7702);
+    window.Calculator()->Pools()->SetSelectedIndex(1);
+    bool opened = false;
+    whenModal<TFPrintPointTable>([&opened](TFPrintPointTable *dialog) {
+        opened = true;
+        EXPECT_EQ(dialog->TableCaption()->text(), QStringLiteral("Club Table 2026"));
+        EXPECT_EQ(dialog->Table().GetCourse(), bsscLC);
+        EXPECT_EQ(dialog->Table().PointsForTime(*NewSwimStyle(100, bssFR, 1), bssgMen, 99, 50000), 1000);
+        dialog->reject();
+    });
+    QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(opened);
+}
+
+// The start reads the user's table files into the program's repository; the calculator lists them and
+// follows that repository afterwards.
+TEST_F(MainWindow, StartListsTheUsersTableFilesAndLaterTables)
+{
+    const QString folder = path(QStringLiteral("data/Mirevo/tables"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeLines(folder + QStringLiteral("/club.txt"),
+               {QStringLiteral("[Header]"), QStringLiteral("ID=7703"), QStringLiteral("Name=Club Start Table"),
+                QStringLiteral("Version=2026")});
+    // The program's repository lives on after this test: the tables it adds go again.
+    const auto removeTables = qScopeGuard([] {
+        Controller().Remove(7703);
+        Controller().Remove(7704);
+    });
+    QStringList warnings;
+    m_window = StartCalculatorWindow([&warnings](const QString &w) { warnings << w; });
+    ASSERT_TRUE(m_window);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    TTrvComboBox *list = m_window->Calculator()->PointTables();
+    EXPECT_TRUE(list->Items().contains(QStringLiteral("Club Start Table 2026")));
+    Controller().Register(std::make_shared<TBSSwTextPointTableClass>(
+        7704, QStringLiteral("[Header]\nName=Club Later Table\n"), QStringLiteral("memory")));
+    EXPECT_TRUE(list->Items().contains(QStringLiteral("Club Later Table")));
+    Controller().Remove(7703);
+    EXPECT_FALSE(list->Items().contains(QStringLiteral("Club Start Table 2026")));
+    EXPECT_TRUE(QTest::qWaitFor([] { return SystemX().StartScreen() == nullptr; }, 3000));
+    TTrvForm::SetMainForm(nullptr);
 }
 
 TEST_F(MainWindow, FooterNamesTheCurrentYear)
@@ -313,7 +367,7 @@ TEST_F(MainWindow, CalculatorTextsAreGermanUntilTranslated)
     Language().LoadFromStrings({QStringLiteral("[S]"), QStringLiteral("1=Indiv.")});
     LoadSwimTexts();
     {
-        TTrvFPCalculator form;
+        TTrvFPCalculator form(m_tables);
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Punkte berechnen"));
         EXPECT_EQ(form.CalculateButton()->text(), QStringLiteral("Berechnen"));
         EXPECT_EQ(plain(form.AgeLabel()->text()), QStringLiteral("Alter:"));
@@ -325,7 +379,7 @@ TEST_F(MainWindow, CalculatorTextsAreGermanUntilTranslated)
 TEST_F(MainWindow, StandaloneCalculatorClosesOnEscape)
 {
     openWindow();
-    TTrvFPCalculator form;
+    TTrvFPCalculator form(m_tables);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.TimeEdit()->setFocus();

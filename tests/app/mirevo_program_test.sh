@@ -98,6 +98,26 @@ code=$?
 [ "$out" = $'table,event,pool,gender,age,points,time\n3000,1,50m,men,99,1000,48.30\n3000,99,50m,men,99,1000,' ] ||
   fail "batch with a bad row printed [$out]"
 
+# A mistyped command is answered on the command line, also without any display.
+nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+err=$(mktemp)
+out=$("${nodisplay[@]}" timeout 10 "$mirevo" tabels 2>"$err")
+code=$?
+[ "$code" = 2 ] || fail "tabels: exit status $code, expected 2 ($(cat "$err"))"
+[ -z "$out" ] || fail "tabels: printed [$out]"
+[ "$(cat "$err")" = "mirevo: unknown command 'tabels'; see mirevo --help" ] || fail "tabels: said [$(cat "$err")]"
+
+# The window without any display says so instead of aborting; the commands still work.
+out=$("${nodisplay[@]}" timeout 10 "$mirevo" 2>"$err")
+code=$?
+[ "$code" = 1 ] || fail "no display: exit status $code, expected 1 ($(cat "$err"))"
+[ -z "$out" ] || fail "no display: printed [$out]"
+[ "$(cat "$err")" = "mirevo: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); the commands work without one, see mirevo --help" ] ||
+  fail "no display: said [$(cat "$err")]"
+out=$("${nodisplay[@]}" "$mirevo" points "${calc[@]}" --pool 50m --time 50.00 2>"$err")
+[ "$out" = "FINA 2004;100m Freestyle;Men;99;50.00;901 Pt." ] || fail "points without a display printed [$out] ($(cat "$err"))"
+rm -f "$err"
+
 # A user table file without an ID: one warning, and the program still answers.
 printf '[Header]\nName=No ID\n' >"$XDG_DATA_HOME/Mirevo/tables/noid.txt"
 err=$("$mirevo" tables 2>&1 >/dev/null)

@@ -12,6 +12,7 @@
 #include "frame/tarvoform.h"
 #include "i18n/language.h"
 #include "i18n/languagecodes.h"
+#include "points/controller.h"
 #include "settings/programpaths.h"
 #include "settings/trvinifile.h"
 
@@ -31,7 +32,7 @@ inline void PrintTo(const QString &text, std::ostream *os)
 }
 
 // The program, its settings file, its language files and the user's folders in a fresh temporary
-// folder; the catalogue is made anew for every test.
+// folder; the catalogue and the table repository (the built-in tables) are made anew for every test.
 class WindowFixture : public ::testing::Test
 {
 protected:
@@ -46,6 +47,7 @@ protected:
         FreeLanguage();
         SetUserLanguageLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         InstallFormTranslator();
+        RegisterBuiltInPointTables(m_tables);
     }
     void TearDown() override
     {
@@ -69,7 +71,7 @@ protected:
     // Creates the main window, shows it and waits until it has the keyboard.
     TFMain &openWindow()
     {
-        m_window = std::make_unique<TFMain>();
+        m_window = std::make_unique<TFMain>(m_tables);
         m_window->show();
         QApplication::setActiveWindow(m_window.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
@@ -80,6 +82,8 @@ protected:
 
     QTemporaryDir m_dir;
     QByteArray m_oldDataHome;
+    // The window's tables; it outlives the window.
+    TBSSwPointTableController m_tables;
     std::unique_ptr<TFMain> m_window;
 };
 

@@ -200,8 +200,9 @@ TEST_F(Cli, HelpForEveryCommand)
     EXPECT_TRUE(run({QStringLiteral("time"), QStringLiteral("--help")}).out.contains(QLatin1String("--points N")));
 }
 
-// The first argument decides: a command, help or the version go to the command line; anything else,
-// also the project configuration switch and Qt's own options, opens the window with all arguments.
+// The first argument decides: a word (a command, or a mistyped one), help or the version go to the
+// command line; an option or a switch (the project configuration switch, Qt's own options) opens the
+// window with all arguments, as no arguments do.
 TEST(CliRouting, ByTheFirstArgument)
 {
     struct Case {
@@ -217,7 +218,7 @@ TEST(CliRouting, ByTheFirstArgument)
         {{QStringLiteral("explain"), QStringLiteral("--json")}, true},
         {{QStringLiteral("convert"), QStringLiteral("--help")}, true},
         {{QStringLiteral("print"), QStringLiteral("--pdf"), QStringLiteral("table.pdf")}, true},
-        {{QStringLiteral("Print")}, false},
+        {{QStringLiteral("Print")}, true},
         {{QStringLiteral("--help")}, true},
         {{QStringLiteral("-h")}, true},
         {{QStringLiteral("--version")}, true},
@@ -226,11 +227,24 @@ TEST(CliRouting, ByTheFirstArgument)
         {{QStringLiteral("-platform"), QStringLiteral("offscreen")}, false},
         {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("tables")}, false},
         {{QStringLiteral("-CONFIG"), QStringLiteral("tables")}, false},
-        {{QStringLiteral("club.ini")}, false},
-        {{QStringLiteral("Tables")}, false},
+        {{QStringLiteral("club.ini")}, true},
+        {{QStringLiteral("Tables")}, true},
+        {{QStringLiteral("tabels")}, true},
+        {{QStringLiteral("--platform"), QStringLiteral("offscreen")}, false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(CliHasCommand(c.args), c.commandLine) << c.args.join(QLatin1Char(' ')).toStdString();
+}
+
+// A mistyped command gets one line that says so, never the window.
+TEST_F(Cli, UnknownCommandNamesItAndPointsToTheHelp)
+{
+    for (const char *word : {"tabels", "Print", "club.ini"}) {
+        const CliRun r = run({QString::fromUtf8(word), QStringLiteral("--table"), QStringLiteral("3000")});
+        EXPECT_EQ(r.status, CliUsageError) << word;
+        EXPECT_TRUE(r.out.isEmpty()) << word;
+        EXPECT_EQ(r.err, QStringLiteral("mirevo: unknown command '%1'; see mirevo --help\n").arg(QString::fromUtf8(word)));
+    }
 }
 
 TEST_F(Cli, VersionFromTheVersionValues)
@@ -459,6 +473,49 @@ TEST_F(CliExplain, ConvertThroughWorldAquaticsScoredUnderRudolph)
     QStringList yards = base;
     yards[12] = QStringLiteral("25y");
     EXPECT_TRUE(lines(run(yards)).contains(QStringLiteral("state: no_base_time")));
+}
+
+// Every command that takes a table by ID takes it from a table file as well: the shipped files give the
+// same results as their registered IDs.
+TEST_F(CliExplain, TableFilesInPlaceOfIds)
+{
+    const QString wa2026 = QStringLiteral(MIREVO_TABLES_DIR "/wa_2026.txt");
+    const QString rudolph2025 = QStringLiteral(MIREVO_TABLES_DIR "/rudolph_2025.txt");
+    const QStringList convert = args({"convert", "--event", "100m Freestyle", "--gender", "men", "--time", "1:02.00",
+                                      "--from-pool", "25m", "--to-pool", "50m", "--age", "12"});
+    const CliRun byIds = run(convert + args({"--table", "3026", "--score-table", "1125"}));
+    ASSERT_EQ(byIds.status, CliOk) << byIds.err.toStdString();
+    ASSERT_TRUE(lines(byIds).contains(QStringLiteral("score_points: 107")));
+    const QStringList files[] = {
+        convert + args({"--table-file"}) + QStringList{wa2026} + args({"--score-table", "1125"}),
+        convert + args({"--table", "3026", "--score-table-file"}) + QStringList{rudolph2025},
+        convert + args({"--table-file"}) + QStringList{wa2026} + args({"--score-table-file"}) + QStringList{rudolph2025},
+    };
+    for (const QStringList &c : files) {
+        const CliRun byFile = run(c);
+        EXPECT_EQ(byFile.status, CliOk) << byFile.err.toStdString();
+        EXPECT_EQ(byFile.out, byIds.out) << c.join(QLatin1Char(' ')).toStdString();
+    }
+    for (const char *command : {"points", "time", "explain", "convert", "print"})
+        EXPECT_TRUE(run(args({command, "--help"})).out.contains(QStringLiteral("--table-file PATH"))) << command;
+
+    const struct {
+        QStringList args;
+        const char *message;
+    } bad[] = {
+        {convert, "missing --table (or --table-file)"},
+        {convert + args({"--table", "3026", "--table-file"}) + QStringList{wa2026}, "give either --table or --table-file, not both"},
+        {convert + args({"--table-file", "/nonexistent/table.txt"}), "/nonexistent/table.txt"},
+        {convert + args({"--table", "3026", "--score-table", "1125", "--score-table-file"}) + QStringList{rudolph2025},
+         "give either --score-table or --score-table-file, not both"},
+    };
+    for (const auto &c : bad) {
+        const CliRun r = run(c.args);
+        EXPECT_EQ(r.status, CliUsageError) << c.message;
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("mirevo: "))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
+        EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1) << r.err.toStdString();
+    }
 }
 
 TEST_F(CliExplain, BadCommandLines)

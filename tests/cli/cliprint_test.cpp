@@ -6,8 +6,13 @@
 
 #include "cli/cli.h"
 #include "cli/clivalues.h"
+#include "i18n/language.h"
+#include "i18n/languagecodes.h"
+#include "settings/trvinifile.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -43,6 +48,18 @@ class CliPrint : public SettingsFixture
 {
 protected:
     static void SetUpTestSuite() { LoadCliVocabulary(); }
+    // Each test makes the catalogue from its own settings, as a program start does.
+    void SetUp() override
+    {
+        SettingsFixture::SetUp();
+        FreeLanguage();
+    }
+    void TearDown() override
+    {
+        FreeLanguage();
+        ResetUserLanguageLocale();
+        SettingsFixture::TearDown();
+    }
 };
 
 } // namespace
@@ -171,6 +188,96 @@ TEST_F(CliPrint, RangeAndHtmlPage)
     EXPECT_FALSE(page.contains(QStringLiteral("1001<")));
 }
 
+// The page says what it lists at its top, as the paper's head lines do: table, gender, course, age, and how
+// to read the "---" cells; then the column titles.
+TEST_F(CliPrint, HtmlPageStartsWithTheHeadLines)
+{
+    const struct {
+        const char *pool;
+        const char *gender;
+        const char *age;
+        const char *headLine;
+    } cases[] = {
+        {"25m", "w", "15", "Women, Short Course (25m), 15 years"},
+        {"50m", "m", "99", "Men, Long Course (50m)"},
+    };
+    for (const auto &c : cases) {
+        const QString html = path(QStringLiteral("table.htm"));
+        const CliRun result = run({QStringLiteral("--table"), QStringLiteral("3000"), QStringLiteral("--pool"), QString::fromUtf8(c.pool),
+                                   QStringLiteral("--gender"), QString::fromUtf8(c.gender), QStringLiteral("--age"),
+                                   QString::fromUtf8(c.age), QStringLiteral("--from"), QStringLiteral("999"), QStringLiteral("--to"),
+                                   QStringLiteral("1000"), QStringLiteral("--html"), html});
+        ASSERT_EQ(result.status, CliOk) << result.err;
+        QFile file(html);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(file.readAll());
+        const qsizetype body = page.indexOf(QStringLiteral("<body>"));
+        const qsizetype table = page.indexOf(QStringLiteral("FINA Point Scoring 2004"), body);
+        const qsizetype headLine = page.indexOf(QString::fromUtf8(c.headLine));
+        const qsizetype hint = page.indexOf(QStringLiteral("For times not printed in the table use the next slower time in the list."));
+        const qsizetype titles = page.indexOf(QStringLiteral(">50 Fr<"));
+        EXPECT_GT(body, 0);
+        EXPECT_GT(table, body) << c.headLine;
+        EXPECT_GT(headLine, table) << c.headLine;
+        EXPECT_GT(hint, table) << c.headLine;
+        EXPECT_GT(titles, headLine) << c.headLine;
+        EXPECT_GT(titles, hint) << c.headLine;
+        EXPECT_EQ(page.count(QString::fromUtf8(c.headLine)), 1) << c.headLine;
+        // No page, so no page number.
+        EXPECT_FALSE(page.contains(QStringLiteral("Page "))) << c.headLine;
+    }
+}
+
+// A German set-up prints German, as the window does: chosen in the settings, or by the user's language
+// without settings. The language file lies next to the program.
+TEST_F(CliPrint, PrintsInThePrintLanguageOfTheWindow)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MIREVO_LANGUAGE_DIR "/mirevo.xde"), path(QStringLiteral("mirevo.xde"))));
+    for (const bool fromSettings : {true, false}) {
+        FreeLanguage();
+        if (fromSettings) {
+            ASSERT_TRUE(SettingsFile().WriteInteger(QStringLiteral("Config"), QStringLiteral("lbxLanguage"), 1));
+            ASSERT_TRUE(SettingsFile().WriteInteger(QStringLiteral("Config"), QStringLiteral("lbxPrnLanguage"), 1));
+        } else {
+            ASSERT_TRUE(SettingsFile().EraseSection(QStringLiteral("Config")));
+            SetUserLanguageLocale(QLocale(QLocale::German, QLocale::Germany));
+        }
+        const QString pdf = path(QStringLiteral("de.pdf"));
+        const CliRun result = run({QStringLiteral("--table"), QStringLiteral("3000"), QStringLiteral("--pool"), QStringLiteral("50m"),
+                                   QStringLiteral("--gender"), QStringLiteral("men"), QStringLiteral("--age"), QStringLiteral("15"),
+                                   QStringLiteral("--from"), QStringLiteral("1000"), QStringLiteral("--to"), QStringLiteral("1000"),
+                                   QStringLiteral("--pdf"), pdf});
+        ASSERT_EQ(result.status, CliOk) << result.err;
+        const QString text = pdfText(pdf);
+        EXPECT_TRUE(text.contains(QStringLiteral("Männer, Langbahn (50m), 15 Jahre"))) << fromSettings << text;
+        EXPECT_TRUE(text.contains(QStringLiteral("Pkt."))) << fromSettings << text;
+        EXPECT_FALSE(text.contains(QStringLiteral("Long Course"))) << fromSettings << text;
+        // The command line itself stays English.
+        EXPECT_TRUE(result.err.isEmpty()) << result.err;
+    }
+}
+
+// The settings file is plain text anyone may edit: a font name there must not put a script into the page.
+TEST_F(CliPrint, StoredFontNameCannotOpenAScriptInTheHtmlPage)
+{
+    // A stored page setup, whose fonts the page takes.
+    ASSERT_TRUE(SettingsFile().WriteString(QStringLiteral("Printer"), QStringLiteral("DFIPSPointTableMargin"),
+                                           QStringLiteral("100;100;100;100;1;0;1;0;0;0")));
+    ASSERT_TRUE(SettingsFile().WriteString(QStringLiteral("Printer"), QStringLiteral("DFIPSPointTableFonts"),
+                                           QStringLiteral("Courier New,Arial</STYLE><script>alert(1)</script>,,-1,100")));
+    const QString html = path(QStringLiteral("table.htm"));
+    const CliRun result = run({QStringLiteral("--table"), QStringLiteral("3000"), QStringLiteral("--pool"), QStringLiteral("50m"),
+                               QStringLiteral("--gender"), QStringLiteral("men"), QStringLiteral("--from"), QStringLiteral("1000"),
+                               QStringLiteral("--to"), QStringLiteral("1000"), QStringLiteral("--html"), html});
+    ASSERT_EQ(result.status, CliOk) << result.err;
+    QFile file(html);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+    EXPECT_FALSE(page.contains(QStringLiteral("<script"), Qt::CaseInsensitive)) << page.left(1200);
+    EXPECT_EQ(page.count(QStringLiteral("</STYLE>"), Qt::CaseInsensitive), 1) << page.left(1200);
+    EXPECT_TRUE(page.contains(QStringLiteral("font-family: \"ArialSTYLEscriptalert1script\", helvetica;"))) << page.left(1200);
+}
+
 TEST_F(CliPrint, FileThatCannotBeWrittenExitsWithOneAndKeepsTheOldFile)
 {
     const QString pdf = path(QStringLiteral("kept.pdf"));
@@ -194,4 +301,21 @@ TEST_F(CliPrint, FileThatCannotBeWrittenExitsWithOneAndKeepsTheOldFile)
                                  QStringLiteral("--gender"), QStringLiteral("men"), QStringLiteral("--html"),
                                  path(QStringLiteral("kept.pdf/page.htm"))});
     EXPECT_EQ(noFolder.status, 1);
+}
+
+// Both file outputs refuse a folder that does not exist, name it, and create nothing.
+TEST_F(CliPrint, MissingOutputFolderIsRefusedForEveryFileOutput)
+{
+    for (const char *output : {"--pdf", "--html"}) {
+        const QString folder = path(QStringLiteral("missing/deeper"));
+        const QString target = folder + QStringLiteral("/table.out");
+        const CliRun result = run({QStringLiteral("--table"), QStringLiteral("3000"), QStringLiteral("--pool"), QStringLiteral("50m"),
+                                   QStringLiteral("--gender"), QStringLiteral("men"), QStringLiteral("--from"), QStringLiteral("1000"),
+                                   QStringLiteral("--to"), QStringLiteral("1000"), QString::fromUtf8(output), target});
+        EXPECT_EQ(result.status, CliOutputFailed) << output;
+        EXPECT_EQ(result.err, QStringLiteral("mirevo: cannot print to '%1': the folder '%2' does not exist\n").arg(target, folder))
+            << output;
+        EXPECT_TRUE(result.out.isEmpty()) << output;
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("missing")))) << output;
+    }
 }

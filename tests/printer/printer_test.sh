@@ -36,6 +36,37 @@ job_failed() {
   exit 1
 }
 
+# A print file that cannot be written whole is an error, and nothing reaches the queue. The file-size
+# limit lies just below the size of the job's file (as a stand-in lp on the PATH measures it), so only
+# the last writes fail, as on a disk that fills up at the end.
+standin=$(mktemp -d)
+trap '"$server" stop "$folder"; rm -rf "$standin"' EXIT
+printf '#!/bin/sh\nfor file; do :; done\ncp "$file" "%s/job.pdf"\n' "$standin" >"$standin/lp"
+chmod 0755 "$standin/lp"
+job=(print --table 3000 --pool 50m --gender men --printer "$queue")
+PATH="$standin:$PATH" "$mirevo" "${job[@]}"
+size=$(stat -c %s "$standin/job.pdf")
+status=0
+message=$( (ulimit -f $(((size - 1) / 1024)); trap '' XFSZ; exec "$mirevo" "${job[@]}") 2>&1 ) || status=$?
+if [ "$status" -ne 1 ] || ! grep -qF "The print file could not be written: " <<<"$message"; then
+  echo "FAILED: a print file of $size bytes under a limit below its size gave exit status $status: $message"
+  exit 1
+fi
+if [ -n "$(lpstat -W all -o "$queue")" ]; then
+  echo "FAILED: a cut-off print file reached the queue"; lpstat -W all -o; exit 1
+fi
+
+# An lp that does not answer within the wait (shortened from 60 s to 1 s) fails the job.
+mkdir "$standin/slow"
+printf '#!/bin/sh\nexec sleep 30\n' >"$standin/slow/lp"
+chmod 0755 "$standin/slow/lp"
+status=0
+message=$(PATH="$standin/slow:$PATH" MIREVO_LP_WAIT=1 "$mirevo" "${job[@]}" --from 990 --to 1000 2>&1) || status=$?
+if [ "$status" -ne 1 ] \
+    || ! grep -qF "The print system did not answer within 1 s; the job may not have been printed." <<<"$message"; then
+  echo "FAILED: an lp that did not answer gave exit status $status: $message"; exit 1
+fi
+
 status=0
 "$mirevo" print --table 3000 --pool 50m --gender men --from 990 --to 1000 --printer "$queue" --copies 1 || status=$?
 if [ "$status" -ne 0 ]; then

@@ -19,6 +19,7 @@
 #include "report/widgets/previewdlg.h"
 #include "settings/trvinifile.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPageSetupDialog>
@@ -320,6 +321,49 @@ TEST_F(PointTableDialog, FailedPdfIsShownKeepsTheOldFileAndBringsTheDialogBack)
     EXPECT_FALSE(message.isEmpty());
     EXPECT_TRUE(back);
     EXPECT_EQ(readFile(pdf), QStringLiteral("old contents"));
+}
+
+// A file in a folder that does not exist: the dialog names the folder, creates nothing and stays open,
+// for PDF as for HTML.
+TEST_F(PointTableDialog, MissingFolderIsNamedAndNothingIsCreated)
+{
+    const QString expected = path(QStringLiteral("missing/deeper")) + QStringLiteral("\r\nPath not valid !");
+    // The file typed into the file dialog, the message read, and the dialog still open after it.
+    const auto answerWith = [](TModalSteps &steps, const QString &file, QString *message) {
+        steps.Then<QFileDialog>(QStringLiteral("the file dialog"), [file](QFileDialog *fileDialog) {
+            EXPECT_TRUE(ChooseInFileDialog(fileDialog, file));
+        });
+        steps.Then<QMessageBox>(QStringLiteral("the message"), [message](QMessageBox *box) {
+            *message = box->text();
+            static_cast<QDialog *>(box)->accept();
+        });
+        steps.Then<TTrvPrintDlg>(QStringLiteral("the dialog still open"), [](TTrvPrintDlg *dialog) { dialog->reject(); });
+    };
+
+    const auto printout = makePrintout();
+    QString message;
+    TModalSteps steps;
+    steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [](TFPrintPointTable *shown) {
+        setRange(shown, QStringLiteral("1000"), QStringLiteral("1000"));
+        shown->PdfButton()->click();
+    });
+    answerWith(steps, path(QStringLiteral("missing/deeper/table.pdf")), &message);
+    EXPECT_EQ(runModally(*printout, steps), QDialog::Rejected);
+    EXPECT_EQ(message, expected);
+
+    TTrvPrintDlg dialog;
+    dialog.Report().OnOneExemplar = [](TTrvReport &report) {
+        report.NewPage(1);
+        report.Cell(0, QStringLiteral("table cell"), 0);
+    };
+    dialog.SetReportOptions(TPrnDlgOptions(pdCanPreview) | pdCanHTML);
+    message.clear();
+    TModalSteps htmlSteps;
+    htmlSteps.Then<TTrvPrintDlg>(QStringLiteral("the print dialog"), [](TTrvPrintDlg *shown) { shown->HtmlButton()->click(); });
+    answerWith(htmlSteps, path(QStringLiteral("missing/deeper/page.htm")), &message);
+    EXPECT_EQ(runModally(dialog, htmlSteps), QDialog::Rejected);
+    EXPECT_EQ(message, expected);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("missing"))));
 }
 
 TEST_F(PointTableDialog, PreviewLeftWithoutPrintingBringsTheDialogBackWithItsRange)

@@ -5,6 +5,7 @@
 #include "../modalsteps.h"
 
 #include "controls/edit.h"
+#include "points/controller.h"
 #include "printout/widgets/pointtabledlg.h"
 #include "report/trvprinter.h"
 
@@ -53,7 +54,7 @@ protected:
     // A printout of FINA 2004 men in a 50 m pool.
     static std::unique_ptr<TFPrintPointTable> makePrintout()
     {
-        return std::make_unique<TFPrintPointTable>(3000, 99, bsscLC, bssgMen);
+        return std::make_unique<TFPrintPointTable>(Controller(), 3000, 99, bsscLC, bssgMen);
     }
 
     // Runs the dialog modally with the steps driving it; answers its modal result.

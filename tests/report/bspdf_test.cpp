@@ -1,4 +1,5 @@
 #include "report/bspdf.h"
+#include "report/systemfonts.h"
 
 #include "settings/programpaths.h"
 
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -85,7 +87,7 @@ TEST_F(PdfTest, PagesTextsAndInformationEntries)
     const QString text = pdfText(file);
     EXPECT_TRUE(text.contains(QStringLiteral("Zürich Rücken"))) << text;
     EXPECT_TRUE(text.contains(QStringLiteral("été à Genève"))) << text;
-    EXPECT_TRUE(text.contains(QStringLiteral("Greek ? sign"))) << text;
+    EXPECT_TRUE(text.contains(QStringLiteral("Greek Ω sign"))) << text;
     EXPECT_TRUE(text.contains(QStringLiteral("Seite zwei"))) << text;
 
     // Flate-compressed content streams and the standard fonts.
@@ -94,6 +96,131 @@ TEST_F(PdfTest, PagesTextsAndInformationEntries)
     EXPECT_TRUE(bytes.contains("/BaseFont /Helvetica\n") || bytes.contains("/BaseFont /Helvetica\r"));
     EXPECT_TRUE(bytes.contains("/Helvetica-BoldOblique"));
     EXPECT_TRUE(bytes.contains("/WinAnsiEncoding"));
+}
+
+// Names in every European alphabet come back from the file as written, in any style, and a text in the
+// embedded font is measured in that font.
+TEST_F(PdfTest, TextsBeyondWesternLettersComeBackAsWritten)
+{
+    const QString file = path(QStringLiteral("alphabets.pdf"));
+    TBSPdf pdf;
+    a4(pdf);
+    pdf.SetOutputFile(file);
+    pdf.NewPage();
+    pdf.SetFontSize(12);
+    struct Line {
+        int style;
+        QString text;
+    };
+    const Line lines[] = {
+        {0, QStringLiteral("Łódź Ωmega")},      {0, QStringLiteral("Žluťoučký kůň")},
+        {0, QStringLiteral("Ελληνικά γράμματα")}, {0, QStringLiteral("Привет, Київ")},
+        {0, QStringLiteral("İstanbul ğüşı")},    {0, QStringLiteral("Zürich Genève")},
+        {1, QStringLiteral("Kraków fett")},      {2, QStringLiteral("Gdańsk schräg")},
+        {5, QStringLiteral("Brașov unterstrichen")},
+    };
+    int y = 40;
+    for (const Line &line : lines) {
+        pdf.SetFontStyle(line.style);
+        pdf.TextOut(50, y, 0, line.text);
+        y += 30;
+    }
+    pdf.SetFontStyle(0);
+    const int width = pdf.TextWidth(QStringLiteral("Ωmega"));
+    EXPECT_GT(width, 30);
+    pdf.TextOut(500, 500, 1, QStringLiteral("Ωmega"));
+    pdf.Save();
+
+    const QString text = pdfText(file);
+    for (const Line &line : lines)
+        EXPECT_TRUE(text.contains(line.text)) << line.text << "\n" << text;
+    const QString fonts = runPoppler(QStringLiteral("pdffonts"), {file});
+    EXPECT_TRUE(fonts.contains(QRegularExpression(QStringLiteral("DejaVuSans\\S*\\s+CID TrueType\\s+Identity-H\\s+yes"))))
+        << fonts;
+    EXPECT_TRUE(fonts.contains(QStringLiteral("DejaVuSans-Bold"))) << fonts;
+    EXPECT_TRUE(fonts.contains(QStringLiteral("Helvetica "))) << fonts;
+    // The right-aligned text ends at x: its width came from the font it is written in.
+    const QRectF omega = wordBoxes(file).value(QStringLiteral("Ωmega"));
+    EXPECT_NEAR(omega.right(), 500, 1.5);
+    EXPECT_NEAR(omega.width(), width, 1.5);
+}
+
+// A document of Western European text never asks for the Unicode font: nothing is embedded.
+TEST_F(PdfTest, WesternTextsKeepTheStandardFontsAndEmbedNothing)
+{
+    const QString file = path(QStringLiteral("western.pdf"));
+    TBSPdf pdf;
+    int asked = 0;
+    pdf.SetUnicodeFontLocator([&asked](bool bold) {
+        ++asked;
+        return UnicodeFontFile(bold);
+    });
+    a4(pdf);
+    pdf.SetOutputFile(file);
+    pdf.NewPage();
+    for (int style = 0; style < 8; ++style) {
+        pdf.SetFontStyle(style);
+        pdf.TextOut(50, 40 + 30 * style, 0, QStringLiteral("Zürich Genève Ærøskøbing €5 „Straße“ Œuvre"));
+    }
+    pdf.Save();
+
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(readBytes(file).contains("/FontFile"));
+    const QString fonts = runPoppler(QStringLiteral("pdffonts"), {file});
+    EXPECT_FALSE(fonts.contains(QStringLiteral("DejaVu"))) << fonts;
+    EXPECT_FALSE(fonts.contains(QRegularExpression(QStringLiteral("\\s+yes\\s+")))) << fonts;
+    EXPECT_TRUE(pdfText(file).contains(QStringLiteral("Zürich Genève Ærøskøbing €5 „Straße“ Œuvre")));
+}
+
+// Without the font on the machine, or with a broken font file, a text that needs it fails with an error
+// saying why; the document itself goes on. A missing bold face falls back to the regular one.
+TEST_F(PdfTest, AMissingOrBrokenUnicodeFontIsAClearError)
+{
+    TBSPdf missing;
+    missing.SetUnicodeFontLocator([](bool) { return QString(); });
+    missing.NewPage();
+    missing.TextOut(10, 10, 0, QStringLiteral("Zürich"));
+    try {
+        missing.TextOut(10, 30, 0, QStringLiteral("Łódź"));
+        FAIL() << "a text needing the missing font was written";
+    } catch (const EBSPdfError &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("DejaVu Sans"))) << error.message();
+        EXPECT_TRUE(error.message().contains(QStringLiteral("fonts-dejavu-core"))) << error.message();
+    }
+    EXPECT_THROW(missing.TextWidth(QStringLiteral("Ω")), EBSPdfError);
+    missing.TextOut(10, 50, 0, QStringLiteral("Genève"));
+    missing.Discard();
+
+    const QString brokenFile = path(QStringLiteral("broken.ttf"));
+    {
+        QFile broken(brokenFile);
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write(QByteArray(4096, 'x'));
+    }
+    TBSPdf broken;
+    broken.SetUnicodeFontLocator([&brokenFile](bool) { return brokenFile; });
+    broken.NewPage();
+    try {
+        broken.TextOut(10, 30, 0, QStringLiteral("Łódź"));
+        FAIL() << "a broken font file was embedded";
+    } catch (const EBSPdfError &error) {
+        EXPECT_TRUE(error.message().contains(brokenFile)) << error.message();
+    }
+    broken.Discard();
+
+    const QString file = path(QStringLiteral("nobold.pdf"));
+    TBSPdf regularOnly;
+    regularOnly.SetUnicodeFontLocator([](bool bold) { return bold ? QString() : UnicodeFontFile(false); });
+    a4(regularOnly);
+    regularOnly.SetOutputFile(file);
+    regularOnly.NewPage();
+    regularOnly.SetFontStyle(1);
+    regularOnly.TextOut(50, 50, 0, QStringLiteral("Łódź fett"));
+    regularOnly.Save();
+    EXPECT_TRUE(pdfText(file).contains(QStringLiteral("Łódź fett")));
+    const QString fonts = runPoppler(QStringLiteral("pdffonts"), {file});
+    EXPECT_TRUE(fonts.contains(QStringLiteral("DejaVuSans,"))) << fonts;
+    EXPECT_FALSE(fonts.contains(QStringLiteral("DejaVuSans-Bold"))) << fonts;
 }
 
 TEST_F(PdfTest, AscentAndUnderlineFollowTheFontSize)
@@ -182,9 +309,11 @@ TEST_F(PdfTest, PicturesAreNamedInOrder)
     red.fill(Qt::red);
     QImage clear(5, 5, QImage::Format_ARGB32);
     clear.fill(Qt::transparent);
+    QImage blue(8, 4, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
     pdf.DrawImage(QRect(10, 10, 80, 40), red);
     pdf.DrawImage(QRect(100, 10, 50, 50), clear);
-    pdf.DrawImage(QRect(200, 10, 16, 8), red);
+    pdf.DrawImage(QRect(200, 10, 16, 8), blue);
     EXPECT_EQ(pdf.ImageCount(), 3);
     pdf.Save();
 
@@ -207,6 +336,41 @@ TEST_F(PdfTest, PicturesAreNamedInOrder)
     EXPECT_EQ(QColor(page.pixel(95, 30)), QColor(Qt::white));
     EXPECT_EQ(QColor(page.pixel(50, 55)), QColor(Qt::white));
     EXPECT_EQ(QColor(page.pixel(125, 35)), QColor(Qt::white)); // transparent drawn as white paper
+}
+
+// A page logo is loaded again for every page; the file holds it once and every page draws that object.
+TEST_F(PdfTest, APictureDrawnOnEveryPageIsStoredOnce)
+{
+    const QString file = path(QStringLiteral("logo.pdf"));
+    TBSPdf pdf;
+    a4(pdf);
+    pdf.SetOutputFile(file);
+    for (int page = 0; page < 3; ++page) {
+        QImage logo(30, 20, QImage::Format_RGB32);
+        logo.fill(Qt::darkGreen);
+        pdf.NewPage();
+        pdf.DrawImage(QRect(20, 20, 60, 40), logo);
+        if (page == 1)
+            pdf.DrawImage(QRect(200, 20, 30, 20), logo);
+    }
+    EXPECT_EQ(pdf.ImageCount(), 1);
+    pdf.Save();
+
+    const QByteArray bytes = readBytes(file);
+    EXPECT_EQ(bytes.count("/Subtype /Image"), 1);
+    EXPECT_FALSE(bytes.contains("/BSImage1"));
+    // pdfimages lists every drawing with the object it draws: four drawings on three pages, one object.
+    const QString list = runPoppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
+    static const QRegularExpression row(QStringLiteral("\\n\\s+(\\d+)\\s+\\d+\\s+image\\s+30\\s+20\\s+rgb\\s+\\S+\\s+\\S+\\s+\\S+\\s+\\S+\\s+(\\d+)\\s"));
+    QList<int> pages;
+    QSet<int> objects;
+    for (auto it = row.globalMatch(list); it.hasNext();) {
+        const auto m = it.next();
+        pages << m.captured(1).toInt();
+        objects << m.captured(2).toInt();
+    }
+    EXPECT_EQ(pages, QList<int>({1, 2, 2, 3})) << list;
+    EXPECT_EQ(objects.size(), 1) << list;
 }
 
 TEST_F(PdfTest, NothingIsWrittenWithoutAPageOrAfterDiscard)

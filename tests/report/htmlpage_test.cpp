@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
@@ -113,11 +114,45 @@ TEST(HtmlStyleBlock, RulesInTheirOrderWithTheFont)
     ASSERT_EQ(lines.size(), 15);
     EXPECT_EQ(lines.at(0), QStringLiteral("<STYLE><!--"));
     EXPECT_EQ(lines.at(1),
-              QStringLiteral("BODY,TABLE,TD {font-family: Verdana, helvetica; font-style:normal; font-size: 10pt;}"));
-    EXPECT_EQ(lines.at(2), QStringLiteral(".f3 {font-family: Verdana, helvetica; font-style:normal; font-size: 7pt;}"));
+              QStringLiteral("BODY,TABLE,TD {font-family: \"Verdana\", helvetica; font-style:normal; font-size: 10pt;}"));
+    EXPECT_EQ(lines.at(2), QStringLiteral(".f3 {font-family: \"Verdana\", helvetica; font-style:normal; font-size: 7pt;}"));
     EXPECT_EQ(lines.at(13),
-              QStringLiteral(".f14 {font-family: Verdana, helvetica; font-style:normal; font-size: 14pt;}"));
+              QStringLiteral(".f14 {font-family: \"Verdana\", helvetica; font-style:normal; font-size: 14pt;}"));
     EXPECT_EQ(lines.at(14), QStringLiteral("--></STYLE>"));
+}
+
+// The font name comes from the settings file, which anyone may edit: it must not be able to end the
+// style block or the rule it stands in.
+TEST(HtmlStyleBlock, FontNameKeepsOnlyWhatAFamilyNameMayHold)
+{
+    const struct {
+        const char *stored;
+        const char *family;
+    } cases[] = {
+        {"Verdana", "\"Verdana\""},
+        {"Courier New", "\"Courier New\""},
+        {" DejaVu   Sans-Mono_2 ", "\"DejaVu Sans-Mono_2\""},
+        {"Łódź Ωmega", "\"Łódź Ωmega\""},
+        {"Arial</STYLE><script>alert(1)</script>", "\"ArialSTYLEscriptalert1script\""},
+        {"Arial\"; } BODY { background: url(x); font-family: \"", "\"Arial BODY background urlx font-family\""},
+        {"@10 @FONT", "\"10 FONT\""},
+        {"<>;\"", ""},
+        {"", ""},
+    };
+    for (const auto &c : cases) {
+        const QString stored = QString::fromUtf8(c.stored);
+        EXPECT_EQ(CssFontFamily(stored), QString::fromUtf8(c.family)) << c.stored;
+        const QString block = HtmlStyleBlock(10, stored, -1);
+        const QString expected = CssFontFamily(stored).isEmpty() ? QStringLiteral("font-family: helvetica;")
+                                                                 : QStringLiteral("font-family: %1, helvetica;").arg(CssFontFamily(stored));
+        EXPECT_EQ(block.count(expected), 13) << block;
+        // "<STYLE><!--" and "--></STYLE>" only.
+        EXPECT_EQ(block.count(QLatin1Char('<')), 3) << block;
+        EXPECT_EQ(block.count(QLatin1Char('>')), 3) << block;
+        EXPECT_EQ(block.count(QLatin1Char('{')), 13) << block;
+        EXPECT_EQ(block.count(QLatin1Char('}')), 13) << block;
+        EXPECT_EQ(styleSizes(block), (std::vector<int>{10, 7, 7, 7, 7, 7, 8, 9, 10, 11, 12, 13, 14})) << block;
+    }
 }
 
 TEST(HtmlStyleBlock, BasicSizeFollowsTheTableWidthWhereItMatchesARule)
@@ -252,7 +287,7 @@ TEST(HtmlPage, SavedAsUtf8WithCrLf)
     writeBytes(file, "<html><head><title>\xC3\xA9t\xC3\xA9</title></head><body>\n@BODY@\n</body></html>");
     THtmlFile html = pageWriter(-1, file);
     html.AddCell(0, QStringLiteral("Straße"), 0);
-    const QString page = dir.filePath(QStringLiteral("out/page.html"));
+    const QString page = dir.filePath(QStringLiteral("page.html"));
     html.SaveAs(page);
 
     const QByteArray bytes = readBytes(page);
@@ -279,6 +314,22 @@ TEST(HtmlPage, FailedSaveReportsTheFile)
         EXPECT_TRUE(e.message().contains(blocked)) << e.message();
     }
     EXPECT_TRUE(QDir(blocked + QStringLiteral("/inside")).exists());
+}
+
+// A mistyped folder is refused, not made.
+TEST(HtmlPage, SaveIntoAMissingFolderCreatesNothing)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("missing/deeper"));
+    THtmlFile html = pageWriter(-1);
+    html.AddCell(0, QStringLiteral("x"), 0);
+    try {
+        html.SaveAs(folder + QStringLiteral("/page.html"));
+        FAIL() << "no error";
+    } catch (const ETextFileError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("\"%1\"").arg(folder))) << e.message();
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
 }
 
 TEST(HtmlPage, FailedSaveKeepsTheFileThatWasThere)

@@ -2,10 +2,13 @@
 #include "report/picturecanvas.h"
 #include "report/recordingsurface.h"
 #include "report/reportpicture.h"
+#include "report/systemfonts.h"
 
 #include "qstringprint.h"
 
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
@@ -98,6 +101,62 @@ TEST(PainterSurface, TurnedTextAndLineLandWhereTheRecordingSays)
     ASSERT_FALSE(normal.isEmpty());
     EXPECT_GE(normal.left(), 20);
     EXPECT_GE(normal.top(), 20);
+}
+
+// The fonts a page setup names are drawn in installed families with the same character widths, so texts
+// take the room on paper the layout gave them; other names get an installed family of the right pitch.
+TEST(FontResolution, StoredNamesResolveToInstalledMetricCompatibleFamilies)
+{
+    struct Case {
+        QString name;
+        TFontPitch pitch;
+        QString family;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Arial"), TFontPitch::Variable, QStringLiteral("Liberation Sans")},
+        {QStringLiteral("Helvetica"), TFontPitch::Default, QStringLiteral("Liberation Sans")},
+        {QStringLiteral("courier new"), TFontPitch::Fixed, QStringLiteral("Liberation Mono")},
+        {QStringLiteral("Courier"), TFontPitch::Fixed, QStringLiteral("Liberation Mono")},
+        {QStringLiteral("Times New Roman"), TFontPitch::Variable, QStringLiteral("Liberation Serif")},
+        {QStringLiteral("DejaVu Sans"), TFontPitch::Variable, QStringLiteral("DejaVu Sans")},
+        {QString(), TFontPitch::Variable, QString()},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ResolvedFontFamily(c.name, c.pitch), c.family) << c.name;
+
+    // A name the machine does not know: an installed family, monospaced for fixed pitch.
+    const QString fixed = ResolvedFontFamily(QStringLiteral("No Such Typewriter"), TFontPitch::Fixed);
+    EXPECT_TRUE(QFontDatabase::hasFamily(fixed)) << fixed;
+    EXPECT_TRUE(QFontInfo(QFont(fixed)).fixedPitch()) << fixed;
+    EXPECT_TRUE(QFontDatabase::hasFamily(ResolvedFontFamily(QStringLiteral("No Such Sans"), TFontPitch::Variable)));
+}
+
+// Measured on a painter surface, a time in the stored fonts is as wide as in the fonts the layout was made
+// for: Helvetica's widths for "Arial", 0.6 of the size per character for "Courier New", Times's widths for
+// "Times New Roman" (10 points at 720 dots per inch: 100 dots to the size).
+TEST(FontResolution, PainterSurfacesMeasureWithTheWidthsOfTheStoredFonts)
+{
+    struct Case {
+        QString name;
+        TFontPitch pitch;
+        double width; // dots
+    };
+    const Case cases[] = {
+        {QStringLiteral("Arial"), TFontPitch::Variable, 7 * 55.6 + 55.6 + 27.8 + 27.8},
+        {QStringLiteral("Courier New"), TFontPitch::Fixed, 10 * 60.0},
+        {QStringLiteral("Times New Roman"), TFontPitch::Variable, 7 * 50.0 + 50.0 + 27.8 + 25.0},
+    };
+    QImage page(10, 10, QImage::Format_RGB32);
+    page.setDotsPerMeterX(28346); // 720 dots per inch
+    page.setDotsPerMeterY(28346);
+    QPainter painter(&page);
+    TPainterSurface surface(painter);
+    surface.SetFontSize(10);
+    for (const Case &c : cases) {
+        surface.SetFontName(c.name);
+        surface.SetFontPitch(c.pitch);
+        EXPECT_NEAR(surface.TextWidth(QStringLiteral("1h00:45.19")), c.width, c.width * 0.015) << c.name;
+    }
 }
 
 TEST(PictureCanvas, RecordedPageReplaysAsDrawnDirectly)

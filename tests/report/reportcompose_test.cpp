@@ -5,6 +5,7 @@
 #include "qstringprint.h"
 #include "testprintout.h"
 
+#include "report/coldivlist.h"
 #include "report/document.h"
 #include "report/muldiv.h"
 #include "report/trvreport.h"
@@ -430,6 +431,77 @@ TEST_F(ReportComposeTest, CellsFollowTheirColumnsAndAutomaticCellsMoveOn)
     EXPECT_TRUE(third[0].Font.Italic);
     const int centreWidth = TRecordingSurface::FixedRuleWidth(centre[0].Text, centre[0].Font, Dpi);
     EXPECT_NEAR(centre[0].From.x() + centreWidth / 2, dots(doc().PaperX(400, 0)), 1);
+}
+
+// A cell text that does not fit its column with a blank's room to spare is drawn in a font reduced, by
+// tenths of a point, just so far that it fits, whatever the column's alignment, on the line of the others. Texts that fit, turned
+// texts, texts outside cells and columns of no width keep the report font, and the next cell has it back.
+TEST_F(ReportComposeTest, ACellTooWideForItsColumnIsDrawnInAFontReducedJustEnoughToFit)
+{
+    struct Case {
+        QString layout;
+        int column;
+        QString text;
+        TTextStyle style;
+        int tenths; // the size drawn; 100 is the report font
+    };
+    // Columns 100 thousandths wide: 18 mm, 425 dots at 600 dpi. At 10 points a character is 50 dots wide,
+    // so seven and a blank fit; ten and a blank fit at 7.7 points (424 dots) and no larger.
+    const QString layout = QStringLiteral("C100;L100;R100;C700");
+    const QString longText = QStringLiteral("ABCDEFGHIJ").repeated(4);
+    const Case cases[] = {
+        {layout, 0, QStringLiteral("1234567"), 0, 100},
+        {layout, 0, QStringLiteral("1h00:45.19"), 0, 77},
+        {layout, 1, QStringLiteral("1h00:45.19"), tsBold, 77},
+        {layout, 2, QStringLiteral("1h00:45.19"), tsItalic | tsUnderline, 77},
+        {layout, 0, longText, 0, 20},
+        {layout, 0, QStringLiteral("1h00:45.19"), tsVertical, 100},
+        {QStringLiteral("C500;C500;C100"), 2, QStringLiteral("1h00:45.19"), 0, 100},
+    };
+    m_printout.noHead = true;
+    m_report->OnOneExemplar = [&](TTrvReport &r) {
+        r.NewPage(1);
+        r.SetFontSize(100);
+        for (const Case &c : cases) {
+            r.SetColumns(c.layout);
+            r.Cell(c.column, c.text, c.style);
+            r.Cell(0, QStringLiteral("next"), 0);
+            r.NewLine(10);
+        }
+        r.TextAt(0, r.PosY(), 0, QStringLiteral("1h00:45.19 outside the columns"));
+    };
+    print();
+
+    const auto texts = m_job.surface.CallsOf(TSurfaceOp::TextOut);
+    ASSERT_EQ(texts.size(), 2 * std::size(cases) + 1);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case &c = cases[i];
+        const TSurfaceCall &cell = texts.at(2 * i);
+        SCOPED_TRACE(cell.ToString().toStdString());
+        ASSERT_EQ(cell.Text, c.text);
+        EXPECT_EQ(cell.Font.Size * 10 + cell.Font.Tenths, c.tenths);
+        EXPECT_EQ(cell.Font.Bold, bool(c.style & tsBold));
+        const TSurfaceCall &next = texts.at(2 * i + 1);
+        EXPECT_EQ(next.Font.Size * 10 + next.Font.Tenths, 100) << "the next cell";
+        // A reduced text stands on the baseline of the full-size ones.
+        EXPECT_EQ(cell.From.y() + TRecordingSurface::FixedRuleAscent(cell.Font, Dpi),
+                  next.From.y() + TRecordingSurface::FixedRuleAscent(next.Font, Dpi));
+        if (c.tenths == 100)
+            continue;
+        TColDivList columns;
+        columns.Parse(c.layout);
+        const int left = dots(doc().PaperX(columns.Start(c.column), 0));
+        const int right = dots(doc().PaperX(columns.Start(c.column) + columns.Width(c.column), 0));
+        EXPECT_GE(cell.From.x(), left);
+        EXPECT_LE(rightEnd(cell), right);
+        // Just enough: a tenth of a point more and the text with its blank would not fit.
+        TSurfaceFont larger = cell.Font;
+        larger.Size = (c.tenths + 1) / 10;
+        larger.Tenths = (c.tenths + 1) % 10;
+        EXPECT_GT(TRecordingSurface::FixedRuleWidth(c.text + QLatin1Char(' '), larger, Dpi), right - left);
+    }
+    EXPECT_EQ(texts.back().Font.Size, 10);
+    EXPECT_EQ(texts.back().Font.Tenths, 0);
 }
 
 TEST_F(ReportComposeTest, SeparatorsTakeTwoOrFourTenthsAndDrawAcrossTheColumn)

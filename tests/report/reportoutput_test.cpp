@@ -2,6 +2,7 @@
 // images.
 #include "../fulldisk.h"
 #include "qstringprint.h"
+#include "recordingprintjob.h"
 #include "reportfixture.h"
 #include "testprintout.h"
 
@@ -44,6 +45,25 @@ public:
 private:
     int m_queries = 0;
 };
+
+// The dark pixels of a preview page inside a band of lines (tenths of a line) in the left half of the page.
+int inkInLines(const TTrvReport &report, int page, int fromLine, int toLine)
+{
+    const QPicture &picture = report.PreviewPages().Page(page);
+    QImage image(picture.boundingRect().size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawPicture(0, 0, picture);
+    painter.end();
+    const int dpi = ScreenDotsPerInch();
+    const int top = MulDiv(report.Document().PaperY(fromLine), dpi, 254);
+    const int bottom = MulDiv(report.Document().PaperY(toLine), dpi, 254);
+    int ink = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 10; x < image.width() / 2; ++x)
+            ink += qGray(image.pixel(x, y)) < 128;
+    return ink;
+}
 
 class ReportOutputTest : public ReportFixture
 {
@@ -104,6 +124,62 @@ TEST_F(ReportOutputTest, PdfHasItsHeadLinesPageNumbersAndCellsInOrderOnTheRightP
         }
         EXPECT_FALSE(page.contains(QStringLiteral("Line %1 ").arg(lastLine[p] + 1)));
     }
+}
+
+TEST_F(ReportOutputTest, APageImageIsStoredOnceAndDrawnOnEveryPdfPage)
+{
+    QImage logo(60, 30, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    ASSERT_TRUE(logo.save(path(QStringLiteral("logo.bmp")), "BMP"));
+    m_report.Document().Images = {QStringLiteral("150;10;100;0;") + path(QStringLiteral("logo.bmp"))};
+    TTrvSilentStatus status;
+    m_report.PrintToPdf(status);
+
+    const QString info = poppler(QStringLiteral("pdfinfo"), {m_report.PdfFileName()});
+    ASSERT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")))) << info;
+    QFile file(m_report.PdfFileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("/Subtype /Image"), 1);
+    const QString list = poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), m_report.PdfFileName()});
+    EXPECT_EQ(list.count(QRegularExpression(QStringLiteral("\\n\\s+[123]\\s+\\d+\\s+image\\s+60\\s+30\\s"))), 3) << list;
+}
+
+// In PDF a cell too wide for its column is drawn in a font reduced to fit it, on the line of its neighbours.
+TEST_F(ReportOutputTest, APdfCellTooWideForItsColumnIsReducedToFitOnTheLine)
+{
+    m_report.OnOneExemplar = [](TTrvReport &r) {
+        r.NewPage(1);
+        r.SetFontSize(90);
+        r.SetColumns(QStringLiteral("C80;C80;L840"));
+        r.Cell(0, QStringLiteral("32:01.30"), 0);
+        r.Cell(1, QStringLiteral("1h00:45.19"), 0);
+        r.Cell(2, QStringLiteral("rest"), 0);
+    };
+    TTrvSilentStatus status;
+    m_report.PrintToPdf(status);
+
+    const QString text = poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), m_report.PdfFileName(),
+                                                                 QStringLiteral("-")});
+    auto box = [&text](const QString &word) {
+        const QRegularExpression re(QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                                                   "yMax=\"([\\d.]+)\">%1<")
+                                        .arg(QRegularExpression::escape(word)));
+        const QRegularExpressionMatch m = re.match(text);
+        return m.hasMatch() ? QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                     QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))
+                            : QRectF();
+    };
+    const QRectF fits = box(QStringLiteral("32:01.30"));
+    const QRectF reduced = box(QStringLiteral("1h00:45.19"));
+    ASSERT_FALSE(fits.isNull()) << text;
+    ASSERT_FALSE(reduced.isNull()) << text;
+    const double left = m_report.Document().PaperX(80, 0) * 72.0 / 254;
+    const double right = m_report.Document().PaperX(160, 0) * 72.0 / 254;
+    EXPECT_GE(reduced.left(), left - 0.5);
+    EXPECT_LE(reduced.right(), right + 0.5);
+    EXPECT_GT(reduced.left() - fits.right(), 1.0) << "a gap between the neighbours";
+    EXPECT_LT(reduced.height(), fits.height() * 0.9) << "a smaller font";
+    EXPECT_NEAR(reduced.bottom(), fits.bottom(), 0.6) << "on the same line";
 }
 
 TEST_F(ReportOutputTest, PdfTextsTakeTheirStyleAndAlignment)
@@ -238,6 +314,54 @@ TEST_F(ReportOutputTest, PreviewMakesOnePagePictureASheetThatRendersToAnImage)
     m_report.PrintToPreview(status);
     EXPECT_EQ(m_report.PreviewPages().Count(), 1);
     EXPECT_EQ(m_printout.named(QStringLiteral("OneExemplar")).size(), 1u);
+}
+
+// A printout that writes before its first NewPage: that drawing starts the first page, on every paged
+// target alike, and a NewPage that follows goes on on the same sheet.
+TEST_F(ReportOutputTest, TheFirstDrawingStartsTheFirstPageOnEveryPagedTarget)
+{
+    for (const bool newPageFollows : {false, true}) {
+        m_report.OnOneExemplar = [newPageFollows](TTrvReport &r) {
+            r.SetFontSize(100);
+            r.TextAt(0, 300, 0, QStringLiteral("Written early"));
+            r.Line(0, 320, 3, 320, 1000);
+            if (newPageFollows) {
+                r.NewPage(1);
+                r.TextAt(0, 400, 0, QStringLiteral("Written later"));
+            }
+        };
+        TTrvSilentStatus status;
+        {
+            SCOPED_TRACE(newPageFollows ? "printer, NewPage follows" : "printer, no NewPage");
+            TRecordingPrintJob job;
+            m_report.SetPrintJob(&job);
+            m_report.PrintToPrinter(status);
+            m_report.SetPrintJob(nullptr);
+            EXPECT_EQ(job.begun, 1);
+            EXPECT_EQ(job.ended, 1);
+            ASSERT_EQ(job.sheetCount(), 1);
+            EXPECT_EQ(job.textsOn(0, QStringLiteral("Written early")).size(), 1u);
+            EXPECT_EQ(job.textsOn(0, QStringLiteral("Written later")).size(), newPageFollows ? 1u : 0u);
+            EXPECT_FALSE(job.surface.CallsOf(TSurfaceOp::Line).empty());
+        }
+        {
+            SCOPED_TRACE(newPageFollows ? "preview, NewPage follows" : "preview, no NewPage");
+            m_report.PrintToPreview(status);
+            ASSERT_EQ(m_report.PreviewPages().Count(), 1);
+            EXPECT_GT(inkInLines(m_report, 0, 300, 310), 20);
+            EXPECT_EQ(inkInLines(m_report, 0, 400, 410) > 20, newPageFollows);
+        }
+        {
+            SCOPED_TRACE(newPageFollows ? "PDF, NewPage follows" : "PDF, no NewPage");
+            QFile::remove(m_report.PdfFileName());
+            m_report.PrintToPdf(status);
+            const QString info = poppler(QStringLiteral("pdfinfo"), {m_report.PdfFileName()});
+            EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info;
+            const QString text = poppler(QStringLiteral("pdftotext"), {m_report.PdfFileName(), QStringLiteral("-")});
+            EXPECT_TRUE(text.contains(QStringLiteral("Written early"))) << text;
+            EXPECT_EQ(text.contains(QStringLiteral("Written later")), newPageFollows) << text;
+        }
+    }
 }
 
 } // namespace

@@ -3,14 +3,21 @@
 #include "report/document.h"
 #include "report/papertable.h"
 
+#include "../filesizelimit.h"
+#include "../testfile.h"
 #include "pdftools.h"
 #include "qstringprint.h"
 #include "reportfixture.h"
+#include "standinlp.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -26,6 +33,38 @@ QStringList cupsDestinations()
         name = name.trimmed();
     return names;
 }
+
+// A job of some pages of text, so its PDF is larger than the file-size limits below.
+void printPages(TTrvPrinter &printer, int pages)
+{
+    printer.BeginDoc();
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1)
+            printer.NewPage();
+        TDrawingSurface &canvas = printer.Canvas();
+        canvas.SetFontName(QStringLiteral("DejaVu Sans"));
+        canvas.SetFontSize(10);
+        for (int line = 0; line < 60; ++line)
+            canvas.TextOut(100, 200 + 180 * line, QStringLiteral("Page %1, line %2: 1:02.34 1:05.67").arg(page).arg(line));
+    }
+    printer.EndDoc();
+}
+
+// Prints the pages in a child process where no file may grow beyond limit; answers "printed" or the
+// message of the printer error.
+ChildAnswer printLimited(TTrvPrinter &printer, int pages, rlim_t limit)
+{
+    return RunWithFileSizeLimit(limit, [&printer, pages] {
+        try {
+            printPages(printer, pages);
+            return QByteArray("printed");
+        } catch (const ETrvPrinterError &error) {
+            return error.message().toUtf8();
+        }
+    });
+}
+
+const std::string kTooLarge = std::strerror(EFBIG);
 
 using PrinterTest = ReportFixture;
 
@@ -137,6 +176,67 @@ TEST_F(PrinterTest, AbortedJobLeavesNothing)
     EXPECT_THROW(printer.Canvas(), ETrvPrinterError);
     EXPECT_THROW(printer.NewPage(), ETrvPrinterError);
     EXPECT_THROW(printer.EndDoc(), ETrvPrinterError);
+}
+
+TEST_F(PrinterTest, AnOutputFileThatCannotBeWrittenWholeIsAFailureAndTheOldFileStays)
+{
+    const QString file = path(QStringLiteral("kept.pdf"));
+    WriteTestFile(file, "earlier job");
+    TTrvPrinter printer;
+    printer.SetOutputFileName(file);
+    const ChildAnswer answer = printLimited(printer, 20, 16384);
+    ASSERT_TRUE(answer.finished);
+    EXPECT_EQ(answer.text.toStdString(),
+              "The print file " + file.toStdString() + " could not be written: " + kTooLarge);
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll().toStdString(), "earlier job");
+
+    // The same job without the limit is larger than it.
+    printPages(printer, 20);
+    EXPECT_GT(QFileInfo(file).size(), 16384);
+}
+
+// Jobs for an installed printer go to a stand-in "lp", so nothing is printed.
+TEST_F(PrinterTest, AJobReachesTheQueueOnlyWholeAndInTime)
+{
+    TTrvPrinter printer;
+    if (printer.DeviceName().isEmpty() && !printer.Printers().isEmpty())
+        printer.SetPrinterIndex(0);
+    if (printer.DeviceName().isEmpty())
+        GTEST_SKIP() << "no printer is installed on this machine";
+    printer.SetTitle(QStringLiteral("Mirevo - Points table"));
+    {
+        SCOPED_TRACE("a spool file that cannot be written whole");
+        StandInLp lp;
+        const ChildAnswer answer = printLimited(printer, 20, 16384);
+        ASSERT_TRUE(answer.finished);
+        EXPECT_EQ(answer.text.toStdString(), "The print file could not be written: " + kTooLarge);
+        EXPECT_FALSE(lp.ran());
+    }
+    {
+        SCOPED_TRACE("lp that does not answer in time");
+        StandInLp lp("exec sleep 30");
+        qputenv("MIREVO_LP_WAIT", "1");
+        try {
+            printPages(printer, 1);
+            ADD_FAILURE() << "a job that lp did not take counts as printed";
+        } catch (const ETrvPrinterError &error) {
+            EXPECT_EQ(error.message(),
+                      QStringLiteral("The print system did not answer within 1 s; the job may not have been printed."));
+        }
+        qunsetenv("MIREVO_LP_WAIT");
+        EXPECT_FALSE(printer.Printing());
+    }
+    {
+        SCOPED_TRACE("lp that takes the job");
+        StandInLp lp;
+        printPages(printer, 2);
+        EXPECT_EQ(lp.arguments().value(1), printer.DeviceName());
+        const QByteArray printed = lp.printedFile();
+        EXPECT_TRUE(printed.startsWith("%PDF-"));
+        EXPECT_TRUE(printed.trimmed().endsWith("%%EOF"));
+    }
 }
 
 TEST_F(PrinterTest, SecondJobWhileOneRunsIsRefused)

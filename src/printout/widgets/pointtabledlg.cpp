@@ -12,8 +12,9 @@
 
 #include <array>
 
-TFPrintPointTable::TFPrintPointTable(int32_t tableId, int32_t age, TBSSwCourse course, TBSSwGender gender, QWidget *parent)
-    : TTrvPrintDlg(parent), m_ui(std::make_unique<Ui::TFPrintPointTable>()), m_table(Controller().GetPointTable(tableId)),
+TFPrintPointTable::TFPrintPointTable(const TBSSwPointTableController &tables, int32_t tableId, int32_t age,
+                                     TBSSwCourse course, TBSSwGender gender, QWidget *parent)
+    : TTrvPrintDlg(parent), m_ui(std::make_unique<Ui::TFPrintPointTable>()), m_table(tables.GetPointTable(tableId, course)),
       m_gender(gender), m_age(age)
 {
     auto *panelLayout = new QVBoxLayout(UpperPanel());
@@ -24,7 +25,6 @@ TFPrintPointTable::TFPrintPointTable(int32_t tableId, int32_t age, TBSSwCourse c
     setWindowTitle(QStringLiteral("Print point table"));
 
     m_ui->Label4->setText(PointTableCaption(*m_table));
-    m_table->SetCourse(course);
     m_printout = std::make_unique<TPointTablePrintout>(m_table, m_gender, m_age);
     m_printout->Attach(Report());
     SetReportOptions(Report().Options());
@@ -43,9 +43,10 @@ TFPrintPointTable::TFPrintPointTable(int32_t tableId, int32_t age, TBSSwCourse c
 
 TFPrintPointTable::~TFPrintPointTable() = default;
 
-int TFPrintPointTable::Execute(int32_t tableId, int32_t age, TBSSwCourse course, TBSSwGender gender, QWidget *parent)
+int TFPrintPointTable::Execute(const TBSSwPointTableController &tables, int32_t tableId, int32_t age,
+                               TBSSwCourse course, TBSSwGender gender, QWidget *parent)
 {
-    TFPrintPointTable dialog(tableId, age, course, gender, parent);
+    TFPrintPointTable dialog(tables, tableId, age, course, gender, parent);
     return dialog.exec();
 }
 

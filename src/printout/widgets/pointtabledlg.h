@@ -12,22 +12,26 @@ class TFPrintPointTable;
 }
 
 class QLabel;
+class TBSSwPointTableController;
 class TPointTablePrintout;
 
 // The point table printout: the print dialog with the range of points and the table's name. It prints,
 // previews or writes as PDF every number of points from the maximum down to the minimum with the times
-// that earn them for the table, course, gender and age it was opened with. The range is kept in section
-// "IPSPointTable" of the settings file once an output was started.
+// that earn them for the table, course, gender and age it was opened with; the table comes from the
+// repository it is given. The range is kept in section "IPSPointTable" of the settings file once an output
+// was started.
 class TFPrintPointTable : public TTrvPrintDlg
 {
     Q_OBJECT
 
 public:
-    TFPrintPointTable(int32_t tableId, int32_t age, TBSSwCourse course, TBSSwGender gender, QWidget *parent = nullptr);
+    TFPrintPointTable(const TBSSwPointTableController &tables, int32_t tableId, int32_t age, TBSSwCourse course,
+                      TBSSwGender gender, QWidget *parent = nullptr);
     ~TFPrintPointTable() override;
 
     // Opens the printout modally and answers its modal result.
-    static int Execute(int32_t tableId, int32_t age, TBSSwCourse course, TBSSwGender gender, QWidget *parent = nullptr);
+    static int Execute(const TBSSwPointTableController &tables, int32_t tableId, int32_t age, TBSSwCourse course,
+                       TBSSwGender gender, QWidget *parent = nullptr);
 
     TTrvEdit *PointsMin() const;
     TTrvEdit *PointsMax() const;

@@ -320,6 +320,11 @@ QString TTrvPrintDlg::chooseFile(const QString &title, const QString &filter, co
 
 bool TTrvPrintDlg::mayWrite(const QString &target)
 {
+    // Outputs go into existing folders only; the dialog stays open for another choice.
+    if (const QString folder = MissingOutputFolder(target); !folder.isEmpty()) {
+        ShowMessageBox(MissingOutputFolderText(folder), true, false);
+        return false;
+    }
     if (!QFileInfo::exists(target))
         return true;
     return AskYesNo(BSFormat(numberedText(10), {QDir::toNativeSeparators(target)}));

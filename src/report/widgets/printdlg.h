@@ -97,7 +97,8 @@ private:
     // The file the user chose in a save dialog that starts in the folder with the file name; empty when
     // cancelled.
     QString chooseFile(const QString &title, const QString &filter, const TFileDialogStart &start);
-    // Asks before replacing an existing file; true when the target may be written.
+    // Refuses a target in a folder that does not exist (with a message), and asks before replacing an
+    // existing file; true when the target may be written.
     bool mayWrite(const QString &target);
     void finishOutput();
     // Shows the dialog again after an output that was hidden for its run and did not end it, with the

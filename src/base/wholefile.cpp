@@ -1,0 +1,88 @@
+#include "base/wholefile.h"
+
+#include <QSaveFile>
+
+#include <functional>
+
+namespace {
+
+// Writes all bytes. A write that stops short is tried again with the rest: it either goes on (a short
+// write that was only interrupted) or fails at once and then says why; Qt knows no reason for a write
+// that stopped halfway ("Unknown error").
+bool writeAll(QSaveFile &file, const char *data, qint64 size, QString &why)
+{
+    for (qint64 done = 0; done < size;) {
+        const qint64 n = file.write(data + done, size - done);
+        if (n <= 0) {
+            why = file.errorString();
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+// Writes out what the file still buffers; a second try after a failure gives the reason, as above.
+bool flushAll(QSaveFile &file, QString &why)
+{
+    if (file.flush() || file.flush())
+        return true;
+    why = file.errorString();
+    return false;
+}
+
+// Opens a save file on the path, lets writeContent fill it and puts it in place. writeContent answers
+// false with the reason set when it could not write everything.
+bool writeWhole(const QString &path, const std::function<bool(QSaveFile &, QString &)> &writeContent,
+                QString *reason)
+{
+    QString why;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        why = file.errorString();
+    } else if (!writeContent(file, why) || !flushAll(file, why)) {
+        // The last buffered bytes are written by the flush; commit() would not notice a failure there
+        // and would put a cut-off file in place of the old one.
+        file.cancelWriting();
+    } else if (!file.commit()) {
+        // commit() syncs the new file to disk before it takes the old one's place.
+        why = file.errorString();
+    } else {
+        if (reason)
+            reason->clear();
+        return true;
+    }
+    if (reason)
+        *reason = why;
+    return false;
+}
+
+} // namespace
+
+bool BSWriteFileWhole(const QString &path, const QByteArray &bytes, QString *reason)
+{
+    return writeWhole(
+        path, [&bytes](QSaveFile &file, QString &why) { return writeAll(file, bytes.constData(), bytes.size(), why); },
+        reason);
+}
+
+bool BSCopyToFileWhole(QIODevice &source, const QString &path, QString *reason)
+{
+    return writeWhole(
+        path,
+        [&source](QSaveFile &file, QString &why) {
+            char buffer[65536];
+            for (;;) {
+                const qint64 n = source.read(buffer, sizeof buffer);
+                if (n == 0)
+                    return true;
+                if (n < 0) {
+                    why = source.errorString();
+                    return false;
+                }
+                if (!writeAll(file, buffer, n, why))
+                    return false;
+            }
+        },
+        reason);
+}
