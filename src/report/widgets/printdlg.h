@@ -16,6 +16,7 @@ class TTrvPrintDlg;
 class QPushButton;
 class TTrvComboBox;
 class TTrvEdit;
+struct TReportOutputKind;
 
 // The dialog from which a report starts: the printer and the number of copies, the printer's properties,
 // and the four outputs (printer, preview, PDF file, HTML file), each run under the status dialog. A
@@ -87,6 +88,8 @@ private:
     // existing file; true when the target may be written.
     bool mayWrite(const QString &target);
     void finishOutput();
+    // A file output (PDF, HTML): the file chosen in a save dialog, with the extension of its kind.
+    void outputToFile(const TReportOutputKind &kind);
 
     std::unique_ptr<Ui::TTrvPrintDlg> m_ui;
     TTrvReport *m_report = nullptr;
