@@ -17,8 +17,6 @@
 
 #include <exception>
 
-TReportComposition::~TReportComposition() = default;
-
 TPageComposition::TPageComposition(TTrvReport &report, TReportRunState &run, TPagedOutput *output)
     : m_report(report), m_document(report.Document()), m_run(run), m_output(output)
 {

@@ -3,6 +3,8 @@
 #include "report/flowcomposition_p.h"
 #include "report/pagecomposition_p.h"
 
+TReportComposition::~TReportComposition() = default;
+
 TReportOutput::~TReportOutput() = default;
 
 void TReportOutput::Start(TTrvReport &)
