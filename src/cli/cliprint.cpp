@@ -2,12 +2,12 @@
 
 #include "calculator/interfacetexts.h"
 #include "cli/clioptions.h"
-#include "cli/cliprintoutputs.h"
 #include "cli/clireaders.h"
 #include "domain/calculatorevents.h"
 #include "i18n/language.h"
 #include "printout/pointtableprintout.h"
 #include "report/filechoice.h"
+#include "report/outputkinds.h"
 #include "report/reportstatus.h"
 #include "report/systemprintjob.h"
 #include "report/trvreport.h"
@@ -40,27 +40,37 @@ const char *const kPrintHelpFoot =
 
 const QString kCopies = QStringLiteral("copies");
 
-// "--pdf FILE"
-QString outputSynopsis(const TCliPrintOutput &output)
+// The outputs the command takes: those with a target to name.
+QList<const TReportOutputKind *> printOutputs()
 {
-    return QStringLiteral("--%1 %2").arg(output.option, output.valueName);
+    QList<const TReportOutputKind *> outputs;
+    for (const TReportOutputKind &kind : ReportOutputKinds())
+        if (!kind.ValueName.isEmpty())
+            outputs << &kind;
+    return outputs;
+}
+
+// "--pdf FILE"
+QString outputSynopsis(const TReportOutputKind &output)
+{
+    return QStringLiteral("--%1 %2").arg(output.Key, output.ValueName);
 }
 
 // The outputs that take --copies, as "--printer".
 QStringList copiesOutputs()
 {
     QStringList options;
-    for (const TCliPrintOutput &output : CliPrintOutputs())
-        if (output.takesCopies)
-            options << QStringLiteral("--") + output.option;
+    for (const TReportOutputKind *output : printOutputs())
+        if (output->TakesCopies)
+            options << QStringLiteral("--") + output->Key;
     return options;
 }
 
 QByteArray printHelp()
 {
     QString outputs;
-    for (const TCliPrintOutput &output : CliPrintOutputs())
-        outputs += QStringLiteral("  %1%2\n").arg(outputSynopsis(output), -20).arg(output.help);
+    for (const TReportOutputKind *output : printOutputs())
+        outputs += QStringLiteral("  %1%2\n").arg(outputSynopsis(*output), -20).arg(output->Help);
     outputs += QStringLiteral("  %1with %2: the number of copies, 1 or more (default 1)\n")
                    .arg(QStringLiteral("--copies N"), -20)
                    .arg(copiesOutputs().join(QStringLiteral(" or ")));
@@ -72,8 +82,8 @@ QList<TCliOption> printOptions()
     QList<TCliOption> options = CliTableOptions();
     for (const char *name : {"pool", "gender", "age", "from", "to"})
         options << TCliOption{QString::fromLatin1(name)};
-    for (const TCliPrintOutput &output : CliPrintOutputs())
-        options << TCliOption{output.option};
+    for (const TReportOutputKind *output : printOutputs())
+        options << TCliOption{output->Key};
     options << TCliOption{kCopies};
     return options;
 }
@@ -94,7 +104,7 @@ struct TPrintRequest {
     int32_t age = 99;
     int32_t from = PointTableMinPoints;
     int32_t to = PointTableMaxPoints;
-    const TCliPrintOutput *output = nullptr;
+    const TReportOutputKind *output = nullptr;
     QString target; // the file or the printer
     int copies = 1;
 };
@@ -103,8 +113,8 @@ struct TPrintRequest {
 QString oneOutputProblem()
 {
     QStringList outputs;
-    for (const TCliPrintOutput &output : CliPrintOutputs())
-        outputs << outputSynopsis(output);
+    for (const TReportOutputKind *output : printOutputs())
+        outputs << outputSynopsis(*output);
     const QString last = outputs.takeLast();
     return QStringLiteral("give exactly one output: %1 or %2").arg(outputs.join(QStringLiteral(", ")), last);
 }
@@ -117,19 +127,19 @@ QString readRequest(const TCliOptions &options, TPrintRequest &request)
     if (const QString missing = MissingCliOption(options, {QStringLiteral("pool"), QStringLiteral("gender")}); !missing.isEmpty())
         return missing;
     int outputs = 0;
-    for (const TCliPrintOutput &output : CliPrintOutputs()) {
-        if (options.has(output.option)) {
+    for (const TReportOutputKind *output : printOutputs()) {
+        if (options.has(output->Key)) {
             ++outputs;
-            request.output = &output;
-            request.target = options.value(output.option);
+            request.output = output;
+            request.target = options.value(output->Key);
         }
     }
     if (outputs != 1)
         return oneOutputProblem();
     if (request.target.isEmpty())
-        return QStringLiteral("--%1 needs a name").arg(request.output->option);
+        return QStringLiteral("--%1 needs a name").arg(request.output->Key);
     if (options.has(kCopies)) {
-        if (!request.output->takesCopies)
+        if (!request.output->TakesCopies)
             return QStringLiteral("--copies goes with %1 only").arg(copiesOutputs().join(QStringLiteral(" or ")));
         const auto copies = boundedNumber(options.value(kCopies), 1, 999);
         if (!copies)
@@ -176,15 +186,17 @@ int RunPrintCommand(const QStringList &args, TCliStreams &io)
     TPrintRequest request;
     if (const QString problem = readRequest(options, request); !problem.isEmpty())
         return CliUsageFailure(io.err, problem);
-    const TCliPrintOutput &output = *request.output;
+    const TReportOutputKind &output = *request.output;
 
     // A file goes into an existing folder only: nothing is created for a mistyped path.
-    if (output.toFile) {
+    if (output.WritesFile()) {
         if (const QString folder = MissingOutputFolder(request.target); !folder.isEmpty())
             return CliOutputFailure(io.err, QStringLiteral("cannot print to '%1': the folder '%2' does not exist").arg(request.target, folder));
     }
-    if (const QString problem = output.prepare(request.target); !problem.isEmpty())
-        return CliUsageFailure(io.err, problem);
+    if (output.Prepare) {
+        if (const QString problem = output.Prepare(request.target); !problem.isEmpty())
+            return CliUsageFailure(io.err, problem);
+    }
 
     // The catalogue as the window loads it (the interface language's file over the English texts), so the
     // page comes out in the print language the window would use.
@@ -198,7 +210,7 @@ int RunPrintCommand(const QStringList &args, TCliStreams &io)
     printout.SetRange(request.from, request.to);
     report.SetOwnerCaption(QStringLiteral("Print point table"));
     try {
-        RunWithoutStatusDialog([&](ITrvReportStatus &status) { output.run(report, request.target, request.copies, status); });
+        RunWithoutStatusDialog([&](ITrvReportStatus &status) { output.Run(report, request.target, request.copies, status); });
     } catch (const std::exception &error) {
         return CliOutputFailure(io.err, QStringLiteral("cannot print to '%1': %2").arg(request.target, QString::fromUtf8(error.what())));
     }

@@ -9,8 +9,8 @@
 
 namespace {
 
-// The head of an HTML page: the title lines on the left, the reading hint on the right.
-const QString kHtmlHeadLayout = QStringLiteral("L600;R400");
+// The head of a page without page heads: the title lines on the left, the reading hint on the right.
+const QString kFlowHeadLayout = QStringLiteral("L600;R400");
 // Points, the 18 events, points again; all centred.
 const QString kRowLayout = QStringLiteral("C41;C51;C51;C51;C51;C51;C51;C51;C51;C51;C51;C51;C51;C51;C51;C51;C51;C51;C51;C41");
 constexpr int kPointsLeft = 0;
@@ -70,6 +70,7 @@ void TPointTablePrintout::Attach(TTrvReport &report)
     report.OnInitReport = [this](TTrvReport &r) { InitReport(r); };
     report.OnOneExemplar = [this](TTrvReport &r) { OneExemplar(r); };
     report.OnPageHead = [this](TTrvReport &r) { PageHead(r); };
+    report.OnFlowHead = [this](TTrvReport &r) { FlowHead(r); };
 }
 
 void TPointTablePrintout::SetRange(int32_t min, int32_t max)
@@ -107,27 +108,23 @@ void TPointTablePrintout::PageHead(TTrvReport &report)
     report.Separator(-1);
 }
 
-void TPointTablePrintout::HtmlHead(TTrvReport &report)
+void TPointTablePrintout::FlowHead(TTrvReport &report)
 {
     // As on paper, where the hint stands beside the second title line, under the page number.
     const TTrvDocument &doc = report.Document();
-    report.SetColumns(kHtmlHeadLayout);
+    report.SetColumns(kFlowHeadLayout);
     for (qsizetype i = 0; i < doc.TitleLines.size(); ++i) {
         report.Cell(0, doc.TitleLines.at(i), 0);
         if (i == 1)
             report.Cell(1, printoutText(ptReadingHint), 0);
         report.NewLine(10);
     }
+    PageHead(report);
 }
 
 void TPointTablePrintout::OneExemplar(TTrvReport &report)
 {
     report.NewPage(1);
-    // An HTML page has no page heads: the head lines and the column titles come once, at the top.
-    if (report.Target() == otHtml) {
-        HtmlHead(report);
-        PageHead(report);
-    }
     report.SetFontSize(kFontSize);
     report.SetColumns(kRowLayout);
     if (m_max < m_min)

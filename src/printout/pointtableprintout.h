@@ -24,7 +24,7 @@ public:
     TPointTablePrintout(const BSRef<IBSSwPoints> &table, TBSSwGender gender, int32_t age);
 
     // Sets up the report for this printout: its document "IPSPointTable", the stored controls of tag 1,
-    // no HTML offered in the dialog, and the handlers of the three events.
+    // no HTML offered in the dialog, and the handlers of its events.
     void Attach(TTrvReport &report);
 
     // The range printed; a maximum below the minimum prints the heads only.
@@ -35,8 +35,9 @@ public:
     void InitReport(TTrvReport &report);
     void PageHead(TTrvReport &report);
     void OneExemplar(TTrvReport &report);
-    // The head lines of an HTML page, which has no page heads: the title lines and the reading hint.
-    void HtmlHead(TTrvReport &report);
+    // The head of a page without page heads (HTML), once at its top: the title lines with the reading hint,
+    // then the column titles.
+    void FlowHead(TTrvReport &report);
 
 private:
     BSRef<IBSSwPoints> m_table;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -214,6 +215,16 @@ int TBSPdf::AscentAt(int tenths)
     return roundPoints(tenths * 905 / 10000.0);
 }
 
+int TBSPdf::TextHeightAt(int tenths)
+{
+    return roundPoints(tenths * 1117 / 10000.0);
+}
+
+int TBSPdf::UnderlineWidthAt(int tenths)
+{
+    return tenths / 100;
+}
+
 // libharu takes sizes from just above 0 to its maximum.
 float TBSPdf::libharuFontSize() const
 {
@@ -305,14 +316,16 @@ void TBSPdf::TextOut(int x, int y, int alignment, const QString &text)
     if (!m_page)
         throw EBSPdfError(QStringLiteral("The PDF writer has no page to write on."));
     const EncodedText encoded = encode(text);
-    const int width = text.isEmpty() ? 0 : widthOf(encoded);
+    const bool underline = m_fontStyle & 4;
+    // The width places an aligned text and ends its underline; a text written as it starts needs none.
+    const int width = text.isEmpty() || (alignment == 0 && !underline) ? 0 : widthOf(encoded);
     if (alignment == 1)
         x -= width;
     else if (alignment == 2)
         x -= width / 2;
-    if (m_fontStyle & 4) {
-        const int h = roundPoints(m_fontTenths * 1117 / 10000.0);
-        Line(x, y + h, m_fontTenths / 100, y + h, x + width);
+    if (underline) {
+        const int h = TextHeightAt(m_fontTenths);
+        Line(x, y + h, UnderlineWidthAt(m_fontTenths), y + h, x + width);
     }
     const HPDF_REAL baseline = HPDF_Page_GetHeight(m_page) - HPDF_REAL(y) - HPDF_REAL(m_ascent);
     if (encoded.unicode)
@@ -340,6 +353,22 @@ void TBSPdf::Line(int x1, int y1, int width, int y2, int x2)
     HPDF_Page_LineTo(m_page, HPDF_REAL(x2), height - HPDF_REAL(y2));
     HPDF_Page_Stroke(m_page);
     check("Line");
+}
+
+void TBSPdf::Rectangle(int x1, int y1, int x2, int y2, int width)
+{
+    if (!m_page)
+        throw EBSPdfError(QStringLiteral("The PDF writer has no page to draw on."));
+    const HPDF_REAL height = HPDF_Page_GetHeight(m_page);
+    // The white fill is the rectangle's only: texts that follow are black again.
+    HPDF_Page_GSave(m_page);
+    HPDF_Page_SetLineWidth(m_page, HPDF_REAL(std::max(0, width)));
+    HPDF_Page_SetRGBFill(m_page, 1, 1, 1);
+    HPDF_Page_Rectangle(m_page, HPDF_REAL(std::min(x1, x2)), height - HPDF_REAL(std::max(y1, y2)),
+                        HPDF_REAL(std::abs(qint64(x2) - x1)), HPDF_REAL(std::abs(qint64(y2) - y1)));
+    HPDF_Page_FillStroke(m_page);
+    HPDF_Page_GRestore(m_page);
+    check("Rectangle");
 }
 
 void TBSPdf::DrawImage(const QRect &rect, const QImage &picture)

@@ -71,12 +71,20 @@ public:
     // From the top of a text line to its baseline: Round(size * 905 / 1000) points.
     int Ascent() const { return m_ascent; }
     static int AscentAt(int tenths);
+    // The height of a text line, ascent and descent: Round(size * 1117 / 1000) points; an underline runs
+    // there.
+    static int TextHeightAt(int tenths);
+    // The line width of an underline: the size div 10, whole points.
+    static int UnderlineWidthAt(int tenths);
 
     // Width of a text in the current font, rounded to whole points; 0 before the first page.
     int TextWidth(const QString &text);
     // Alignment 0: the text starts at x; 1: it ends at x; 2: it is centred on x. y is the top of the line.
     void TextOut(int x, int y, int alignment, const QString &text);
     void Line(int x1, int y1, int width, int y2, int x2);
+    // The outline of the rectangle from (x1, y1) to (x2, y2), drawn with a line of the width over a white
+    // inside.
+    void Rectangle(int x1, int y1, int x2, int y2, int width);
     // Draws the picture into the rectangle (right and bottom as left + width, top + height).
     void DrawImage(const QRect &rect, const QImage &picture);
     // The image objects of the document: pictures of equal pixels count once.

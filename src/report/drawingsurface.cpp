@@ -35,6 +35,11 @@ void TDrawingSurface::SetFontEscapement(int tenthsOfDegree)
     m_font.Escapement = tenthsOfDegree;
 }
 
+int TDrawingSurface::UnderlinePenWidth(const QString &text)
+{
+    return TextHeight(text) / 15;
+}
+
 void TDrawingSurface::LineTo(int x, int y)
 {
     const QPoint to(x, y);

@@ -27,7 +27,8 @@ struct TSurfaceFont {
     double Points() const { return std::max(1.0, Size + Tenths / 10.0); }
 };
 
-// What the report draws on: a printer page, a page picture of the preview, or a recording for tests.
+// What the report draws on: a printer page, a page picture of the preview, a PDF page, or a recording for
+// tests.
 // All coordinates are device dots with the origin at the top left of the printable area.
 //
 // The font and pen settings are kept here; a backend applies them when it draws or measures.
@@ -52,6 +53,9 @@ public:
     virtual int TextHeight(const QString &text) = 0;
     // From the top of a text's cell to its baseline, in dots.
     virtual int TextAscent(const QString &text) = 0;
+    // The pen width of the text's underline, which runs at the bottom of its cell (TextHeight below its
+    // top): a fifteenth of the cell's height unless the device says otherwise.
+    virtual int UnderlinePenWidth(const QString &text);
     // Writes a text whose cell has its top left corner at (x, y). A turned text turns about that corner:
     // at escapement 900 it runs upwards from (x, y), its cell lying right of x.
     virtual void TextOut(int x, int y, const QString &text) = 0;

@@ -15,13 +15,9 @@
 #include <functional>
 #include <memory>
 
-class THtmlFile;
-class TBSPdf;
 class ITrvPrintJob;
-class TPictureCanvas;
-
-// Where a run sends its pages.
-enum TOutputTarget { otPrinter = 0, otPreview = 1, otHtml = 2, otPdf = 5 };
+class TReportComposition;
+class TReportOutput;
 
 // What the print dialog may offer for a report.
 enum TPrnDlgOption { pdCanPreview = 1, pdCanHTML = 2 };
@@ -32,15 +28,40 @@ class TTrvReport;
 // A report event; each is called with the report as its one argument.
 using TReportEvent = std::function<void(TTrvReport &)>;
 
-// A printout written once through events and operations, composed for one of four targets: a printer, page
-// pictures for the preview, an HTML page or a PDF file.
+// Where a running composition stands: what the report's operations read and change, and what a printout's
+// handlers may ask. Units as in TTrvReport.
+struct TReportRunState {
+    int ExemplarNo = 0;
+    int PageNo = 0;
+    // A sheet is open on the output.
+    bool PageOpen = false;
+    // Index of the current page column on the sheet.
+    int PageColumn = 0;
+    int PosX = 0;
+    // -1 while no page is open.
+    int PosY = -1;
+    // Height of the current sheet's page head, tenths of a line.
+    int HeadHeight = 0;
+    TFontPitch FontPitch = TFontPitch::Variable;
+    // Tenths of a point.
+    int FontSize = 0;
+    // The sheet's dots per inch and the offset of its printable area, in dots.
+    int DotsX = 72;
+    int DotsY = 72;
+    int OffsetX = 0;
+    int OffsetY = 0;
+};
+
+// A printout written once through events and operations, composed onto an output: a printer, page pictures
+// for the preview, an HTML page, a PDF file, or any other TReportOutput. The printout never learns which.
 //
 // Units: horizontal positions are thousandths of the current page column's width, vertical ones tenths of
 // a line below the top margin, font sizes tenths of a point (see TTrvDocument for the page measures).
 //
 // A printout attaches handlers to the events; the print dialog runs the report through the status dialog
 // with one of the four runs, which raise the events in a fixed order: OnInitReport, then OnAllExemplare
-// once or OnOneExemplar once per exemplar pass, and while composing OnStartPage, OnPageHead and OnEndPage.
+// once or OnOneExemplar once per exemplar pass, and while composing OnStartPage, OnPageHead and OnEndPage on
+// pages, or OnFlowHead once on an output without pages.
 class TTrvReport : public QObject
 {
     Q_OBJECT
@@ -64,6 +85,10 @@ public:
     void SetOptions(TPrnDlgOptions options) { m_options = options; }
 
     TReportEvent OnInitReport, OnOneExemplar, OnAllExemplare, OnStartPage, OnPageHead, OnEndPage;
+    // The head of an output without pages (the HTML page), raised at the first NewPage of such a run in
+    // place of the page heads: a printout writes there what its page heads say on paper. As after
+    // OnPageHead, the report restores the column layout and the text size afterwards.
+    TReportEvent OnFlowHead;
 
     int Copies() const { return m_copies; }
     // At least 1.
@@ -88,26 +113,30 @@ public:
     QString OwnerCaption() const;
 
     // --- Runs: each takes the status object of the running output and composes once ---
+    // Composes onto the output: raises the events, hands the output the pages or the flow, and finishes or
+    // aborts it (see TReportOutput). An error of the run reaches the caller after the output was aborted.
+    void Run(TReportOutput &output, ITrvReportStatus &status);
+    // The program's outputs: the printer of SetPrintJob (else DefaultPrintJob()), PreviewPages(),
+    // HtmlFileName() and PdfFileName().
     void PrintToPrinter(ITrvReportStatus &status);
     void PrintToPreview(ITrvReportStatus &status);
     void PrintToHtml(ITrvReportStatus &status);
     void PrintToPdf(ITrvReportStatus &status);
 
     // --- State of the running composition ---
-    TOutputTarget Target() const { return m_target; }
-    int ExemplarNo() const { return m_exemplarNo; }
-    int PageNo() const { return m_pageNo; }
-    bool PageOpen() const { return m_pageOpen; }
-    int PageColumn() const { return m_pageColumn; }
-    int PosX() const { return m_posX; }
-    int PosY() const { return m_posY; }
-    int HeadHeight() const { return m_headHeight; }
-    TFontPitch FontPitch() const { return m_fontPitch; }
-    int FontSize() const { return m_fontSize; }
-    int DotsX() const { return m_dotsX; }
-    int DotsY() const { return m_dotsY; }
-    int OffsetX() const { return m_offsetX; }
-    int OffsetY() const { return m_offsetY; }
+    int ExemplarNo() const { return m_run.ExemplarNo; }
+    int PageNo() const { return m_run.PageNo; }
+    bool PageOpen() const { return m_run.PageOpen; }
+    int PageColumn() const { return m_run.PageColumn; }
+    int PosX() const { return m_run.PosX; }
+    int PosY() const { return m_run.PosY; }
+    int HeadHeight() const { return m_run.HeadHeight; }
+    TFontPitch FontPitch() const { return m_run.FontPitch; }
+    int FontSize() const { return m_run.FontSize; }
+    int DotsX() const { return m_run.DotsX; }
+    int DotsY() const { return m_run.DotsY; }
+    int OffsetX() const { return m_run.OffsetX; }
+    int OffsetY() const { return m_run.OffsetY; }
     QString StartTime() const { return m_startTime; }
     ITrvReportStatus *StatusDlg() const { return m_status; }
 
@@ -142,35 +171,10 @@ public:
     QString ReplaceMacros(const QString &text) const;
 
 private:
-    struct RunScope;
-
-    void compose();
-    void startPage();
-    bool endPage(bool force);
-    void openSheet();
-    void ensureSheet();
-    void drawPageImages();
-    void drawFootLines();
-    void applyFont();
+    void compose(TReportOutput &output);
     void setStatusLine(int line, const QString &text);
     bool cancelled() const;
     QDateTime now() const;
-    void writeHtmlFoot();
-    void closePicture();
-    void openPreviewSheet();
-    void openPdfSheet();
-    QPoint devicePoint(int x, int y) const;
-    int drawCanvasText(QPoint at, TTextStyle style, const QString &text);
-    void textAt(int x, int y, TTextStyle style, const QString &text, int dropDots);
-    int cellFontTenths(int column, TTextStyle style, const QString &text);
-    int baselineDrop(const QString &text, int fullTenths, int reducedTenths);
-    int drawingFontTenths() const;
-    int textWidthAt(const QString &text, TTextStyle style, int tenths);
-    int drawPdfText(QPoint at, TTextStyle style, const QString &text);
-    void drawPdfLine(QPoint from, QPoint to, int pen);
-    void drawPdfImage(const QRect &rect, const QImage &picture);
-    void applyPdfFont();
-    ITrvPrintJob &printJob();
 
     int m_iniVarID = 0;
     QString m_iniVarSection;
@@ -185,26 +189,11 @@ private:
     std::function<QDateTime()> m_clock;
     QString m_ownerCaption;
 
-    TOutputTarget m_target = otPrinter;
-    int m_exemplarNo = 0;
-    int m_pageNo = 0;
-    bool m_pageOpen = false;
-    int m_pageColumn = 0;
-    int m_posX = 0;
-    int m_posY = -1;
-    int m_headHeight = 0;
-    TFontPitch m_fontPitch = TFontPitch::Variable;
-    int m_fontSize = 0;
-    int m_dotsX = 72;
-    int m_dotsY = 72;
-    int m_offsetX = 0;
-    int m_offsetY = 0;
+    TReportRunState m_run;
     QString m_startTime;
     ITrvReportStatus *m_status = nullptr;
-
-    // Valid during a run only.
-    TDrawingSurface *m_canvas = nullptr;
-    THtmlFile *m_html = nullptr;
-    TBSPdf *m_pdf = nullptr;
-    std::unique_ptr<TPictureCanvas> m_pictureCanvas;
+    // Outside a run the report keeps its positions on pages without drawing anything; a run composes
+    // through the composition of its output.
+    std::unique_ptr<TReportComposition> m_idle;
+    TReportComposition *m_composition = nullptr;
 };

@@ -132,6 +132,49 @@ TEST_F(ReportRunsTest, HtmlHasNoPagesHeadsOrImagesAndEndsWithTheFootAsAThreeColu
     EXPECT_LT(page.lastIndexOf(QStringLiteral("<hr")), left) << "a rule separates body and foot";
 }
 
+// A page without page heads gets the printout's flow head once, at its top; the body goes on in its own
+// layout and size. Paper never gets it.
+TEST_F(ReportRunsTest, AFlowHeadComesOnceAtTheTopOfAnHtmlPageAndNeverOnPaper)
+{
+    int heads = 0;
+    m_report->OnFlowHead = [&heads](TTrvReport &r) {
+        ++heads;
+        r.SetColumns(QStringLiteral("C1000"));
+        r.SetFontPercent(150);
+        r.Cell(0, QStringLiteral("Flow head"), tsBold);
+        r.NewLine(10);
+    };
+    QString layoutAfter;
+    int percentAfter = 0;
+    m_report->OnOneExemplar = [&](TTrvReport &r) {
+        r.SetColumns(QStringLiteral("R1000"));
+        r.NewPage(1);
+        layoutAfter = r.GetColumns();
+        percentAfter = r.FontPercent();
+        for (int i = 1; i <= 70; ++i) {
+            r.NeedLines(10);
+            r.Cell(0, QStringLiteral("Body %1").arg(i), 0);
+            r.NewLine(10);
+        }
+        // A further page raises no second head.
+        r.NewPage(2);
+    };
+    const QString page = runHtml();
+    EXPECT_EQ(heads, 1);
+    EXPECT_EQ(page.count(QStringLiteral("Flow head")), 1);
+    EXPECT_LT(page.indexOf(QStringLiteral("Flow head")), page.indexOf(QStringLiteral("Body 1<"))) << page.toStdString();
+    EXPECT_EQ(layoutAfter, QStringLiteral("R1000;"));
+    EXPECT_EQ(percentAfter, 100);
+
+    heads = 0;
+    TTrvSilentStatus status;
+    m_report->PrintToPrinter(status);
+    EXPECT_EQ(heads, 0);
+    ASSERT_EQ(m_job.sheetCount(), 2);
+    for (int sheet = 0; sheet < 2; ++sheet)
+        EXPECT_TRUE(m_job.textsOn(sheet, QStringLiteral("Flow head")).empty());
+}
+
 TEST_F(ReportRunsTest, HtmlPageOfAMultiPageReportPassesAnHtmlParser)
 {
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));

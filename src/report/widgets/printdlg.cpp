@@ -7,6 +7,7 @@
 #include "i18n/bsformat.h"
 #include "i18n/language.h"
 #include "report/filechoice.h"
+#include "report/outputkinds.h"
 #include "report/printerproperties.h"
 #include "report/systemprintjob.h"
 #include "report/trvprinter.h"
@@ -265,8 +266,9 @@ void TTrvPrintDlg::PrintOut()
     saveForOutput();
     updateButtons();
     hide();
-    m_report->SetCopies(m_ui->edtExemplare->AsInteger());
-    if (runOutput([this](ITrvReportStatus &status) { m_report->PrintToPrinter(status); }) != TRunResult::Failed)
+    const int copies = m_ui->edtExemplare->AsInteger();
+    const TReportOutputKind &printer = ReportOutputKind(QStringLiteral("printer"));
+    if (runOutput([&](ITrvReportStatus &status) { printer.Run(*m_report, QString(), copies, status); }) != TRunResult::Failed)
         finishOutput();
 }
 
@@ -274,7 +276,9 @@ void TTrvPrintDlg::Preview()
 {
     hide();
     saveForOutput();
-    const TRunResult result = runOutput([this](ITrvReportStatus &status) { m_report->PrintToPreview(status); });
+    const TReportOutputKind &preview = ReportOutputKind(QStringLiteral("preview"));
+    const TRunResult result =
+        runOutput([&](ITrvReportStatus &status) { preview.Run(*m_report, QString(), m_report->Copies(), status); });
     if (result == TRunResult::Failed)
         return;
     if (result == TRunResult::Done) {
@@ -332,47 +336,34 @@ bool TTrvPrintDlg::mayWrite(const QString &target)
 
 void TTrvPrintDlg::OutputPdf()
 {
-    saveForOutput();
-    TTrvIniFile &ini = SettingsFile();
-    const QString stored = ini.ReadString(kPrinterSection, QStringLiteral("PdfFile"), QStringLiteral("c:\\"));
-    const QString chosen = chooseFile(numberedText(158), numberedText(159),
-                                      FileDialogStart(stored, false, FileNameFromTitle(ProposedFileName()) + QStringLiteral(".pdf"),
-                                                      defaultFolder()));
-    if (chosen.isEmpty())
-        return;
-    ini.WriteString(kPrinterSection, QStringLiteral("PdfFile"), chosen);
-    const QString target = ChangeFileExtension(chosen, QStringLiteral(".pdf"));
-    if (!mayWrite(target))
-        return;
-    hide();
-    m_report->SetPdfFileName(target);
-    if (runOutput([this](ITrvReportStatus &status) { m_report->PrintToPdf(status); }) != TRunResult::Failed)
-        finishOutput();
+    outputToFile(ReportOutputKind(QStringLiteral("pdf")));
 }
 
 void TTrvPrintDlg::OutputHtml()
 {
-    if (!m_report->Options().testFlag(pdCanHTML))
-        return;
+    if (m_report->Options().testFlag(pdCanHTML))
+        outputToFile(ReportOutputKind(QStringLiteral("html")));
+}
+
+void TTrvPrintDlg::outputToFile(const TReportOutputKind &kind)
+{
     saveForOutput();
     TTrvIniFile &ini = SettingsFile();
-    const QString stored = ini.ReadString(kPrinterSection, QStringLiteral("HtmlDir"), QStringLiteral("c:\\"));
-    QString extension = ini.ReadString(kPrinterSection, QStringLiteral("HtmlExtension"), QStringLiteral(".htm")).trimmed();
-    if (extension.isEmpty())
-        extension = QStringLiteral(".htm");
+    const QString stored = ini.ReadString(kPrinterSection, kind.SettingsKey, QStringLiteral("c:\\"));
+    QString extension = kind.FileExtension();
     if (!extension.startsWith(QLatin1Char('.')))
         extension.prepend(QLatin1Char('.'));
-    const QString chosen = chooseFile(numberedText(59), numberedText(95),
-                                      FileDialogStart(stored, true, FileNameFromTitle(ProposedFileName()) + extension,
-                                                      defaultFolder()));
+    const QString chosen = chooseFile(numberedText(kind.CaptionText), numberedText(kind.FilterText),
+                                      FileDialogStart(stored, kind.KeepsFolder,
+                                                      FileNameFromTitle(ProposedFileName()) + extension, defaultFolder()));
     if (chosen.isEmpty())
         return;
-    ini.WriteString(kPrinterSection, QStringLiteral("HtmlDir"), QFileInfo(chosen).absolutePath());
+    ini.WriteString(kPrinterSection, kind.SettingsKey, kind.KeepsFolder ? QFileInfo(chosen).absolutePath() : chosen);
     const QString target = ChangeFileExtension(chosen, extension);
     if (!mayWrite(target))
         return;
     hide();
-    m_report->SetHtmlFileName(target);
-    if (runOutput([this](ITrvReportStatus &status) { m_report->PrintToHtml(status); }) != TRunResult::Failed)
+    if (runOutput([&](ITrvReportStatus &status) { kind.Run(*m_report, target, m_report->Copies(), status); })
+        != TRunResult::Failed)
         finishOutput();
 }

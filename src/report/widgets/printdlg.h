@@ -17,6 +17,7 @@ class TTrvPrintDlg;
 class QPushButton;
 class TTrvComboBox;
 class TTrvEdit;
+struct TReportOutputKind;
 
 // The dialog from which a report starts: the printer and the number of copies, the printer's properties,
 // and the four outputs (printer, preview, PDF file, HTML file), each run under the status dialog. A
@@ -104,6 +105,8 @@ private:
     // Shows the dialog again after an output that was hidden for its run and did not end it, with the
     // focus on the copies.
     void comeBack();
+    // A file output (PDF, HTML): the file chosen in a save dialog, with the extension of its kind.
+    void outputToFile(const TReportOutputKind &kind);
 
     std::unique_ptr<Ui::TTrvPrintDlg> m_ui;
     TTrvReport *m_report = nullptr;

@@ -1,0 +1,93 @@
+#include "report/outputkinds.h"
+
+#include "base/assertion.h"
+#include "report/reportstatus.h"
+#include "report/trvprinter.h"
+#include "report/trvreport.h"
+#include "settings/trvinifile.h"
+
+namespace {
+
+// The printer named, among the system's printers.
+QString choosePrinter(const QString &name)
+{
+    const int index = Printer().Printers().indexOf(name);
+    if (index < 0)
+        return QStringLiteral("unknown printer '%1' (see \"lpstat -p\")").arg(name);
+    Printer().SetPrinterIndex(index);
+    return {};
+}
+
+QList<TReportOutputKind> outputKinds()
+{
+    TReportOutputKind pdf;
+    pdf.Key = QStringLiteral("pdf");
+    pdf.CaptionText = 158; // "Output as PDF file"
+    pdf.FilterText = 159;  // "All files (*.*)|*.*|PDF - files (*.pdf)|*.pdf"
+    pdf.Extension = QStringLiteral(".pdf");
+    pdf.SettingsKey = QStringLiteral("PdfFile");
+    pdf.ValueName = QStringLiteral("FILE");
+    pdf.Help = QStringLiteral("write a PDF file");
+    pdf.Run = [](TTrvReport &report, const QString &target, int, ITrvReportStatus &status) {
+        report.SetPdfFileName(target);
+        report.PrintToPdf(status);
+    };
+
+    TReportOutputKind html;
+    html.Key = QStringLiteral("html");
+    html.CaptionText = 59; // "Output as HTML file"
+    html.FilterText = 95;  // "All (*.*)|*.*|HTML files (*.htm)|*.htm"
+    html.Extension = QStringLiteral(".htm");
+    html.ExtensionKey = QStringLiteral("HtmlExtension");
+    html.SettingsKey = QStringLiteral("HtmlDir");
+    html.KeepsFolder = true;
+    html.ValueName = QStringLiteral("FILE");
+    html.Help = QStringLiteral("write an HTML page");
+    html.Run = [](TTrvReport &report, const QString &target, int, ITrvReportStatus &status) {
+        report.SetHtmlFileName(target);
+        report.PrintToHtml(status);
+    };
+
+    TReportOutputKind printer;
+    printer.Key = QStringLiteral("printer");
+    printer.ValueName = QStringLiteral("NAME");
+    printer.Help = QStringLiteral("print on the printer (a CUPS queue, see \"lpstat -p\")");
+    printer.TakesCopies = true;
+    printer.Prepare = choosePrinter;
+    printer.Run = [](TTrvReport &report, const QString &, int copies, ITrvReportStatus &status) {
+        report.SetCopies(copies);
+        report.PrintToPrinter(status);
+    };
+
+    TReportOutputKind preview;
+    preview.Key = QStringLiteral("preview");
+    preview.Run = [](TTrvReport &report, const QString &, int, ITrvReportStatus &status) {
+        report.PrintToPreview(status);
+    };
+
+    return {pdf, html, printer, preview};
+}
+
+} // namespace
+
+QString TReportOutputKind::FileExtension() const
+{
+    if (ExtensionKey.isEmpty())
+        return Extension;
+    const QString kept = SettingsFile().ReadString(QStringLiteral("Printer"), ExtensionKey, Extension).trimmed();
+    return kept.isEmpty() ? Extension : kept;
+}
+
+const QList<TReportOutputKind> &ReportOutputKinds()
+{
+    static const QList<TReportOutputKind> kinds = outputKinds();
+    return kinds;
+}
+
+const TReportOutputKind &ReportOutputKind(const QString &key)
+{
+    for (const TReportOutputKind &kind : ReportOutputKinds())
+        if (kind.Key == key)
+            return kind;
+    throw EBSAssertion(QStringLiteral("Keine Ausgabe \"%1\"!").arg(key));
+}
