@@ -147,7 +147,7 @@ void scoreInProcess(benchmark::State &state, const QString &path)
 {
     TScoreRequest request;
     request.path = path;
-    request.tables = {*OpenScoringTable(3000), *OpenScoringTable(3026)};
+    request.tables = {*OpenScoringTable(Controller(), 3000), *OpenScoringTable(Controller(), 3026)};
     const QString out = meetFiles().dir.filePath(QStringLiteral("inprocess.csv"));
     for (auto _ : state) {
         QFile file(out);

@@ -39,7 +39,7 @@ int main(int argc, char **argv)
     TScoreRequest request;
     request.path = QString::fromLocal8Bit(argv[1]);
     for (int i = 3; i < argc; ++i) {
-        const auto table = OpenScoringTable(int32_t(std::atoi(argv[i])));
+        const auto table = OpenScoringTable(Controller(), int32_t(std::atoi(argv[i])));
         if (!table) {
             std::fprintf(stderr, "unknown table %s\n", argv[i]);
             return 2;
