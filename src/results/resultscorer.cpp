@@ -141,6 +141,9 @@ void TResultScorer::score(const TLenexResult &result, const Swimmer &swimmer, co
     const TLenexEvent &e = event->event;
     row.eventNumber = e.number;
     row.eventName = event->name;
+    row.distance = e.distance;
+    row.relayCount = e.relayCount;
+    row.stroke = LenexStroke(e.stroke);
     row.sessionDate = event->sessionDate;
     row.course = event->courseText;
     if (const TBSSwGender eventGender = LenexGender(e.gender); eventGender != bssgAny)
