@@ -13,6 +13,18 @@ QString tableName(const TBSSwPointTableClass &cls)
     return (cls.Name() + QLatin1Char(' ') + cls.Version()).trimmed();
 }
 
+// The table's short name without a pool ("WA @POOL 2026" gives "WA 2026"); its name when it has none.
+QString shortName(const TBSSwPointTableClassRef &cls)
+{
+    const QString text = cls->Create()->ShortName().simplified();
+    return text.isEmpty() ? tableName(*cls) : text;
+}
+
+TScoringTable scoringTable(const QString &label, const TBSSwPointTableClassRef &cls)
+{
+    return TScoringTable{label, tableName(*cls), shortName(cls), cls};
+}
+
 } // namespace
 
 BSRef<IBSSwPoints> TScoringTable::Open(TBSSwCourse course) const
@@ -27,7 +39,7 @@ std::optional<TScoringTable> OpenScoringTable(const TBSSwPointTableController &t
     const TBSSwPointTableClassRef cls = tables.FindClass(id);
     if (!cls)
         return std::nullopt;
-    return TScoringTable{QString::number(id), tableName(*cls), cls};
+    return scoringTable(QString::number(id), cls);
 }
 
 std::optional<TScoringTable> OpenScoringTableFile(const QString &path, QString *error)
@@ -36,7 +48,7 @@ std::optional<TScoringTable> OpenScoringTableFile(const QString &path, QString *
     if (!cls)
         return std::nullopt;
     const QString label = cls->ID() > 0 ? QString::number(cls->ID()) : QFileInfo(path).completeBaseName();
-    return TScoringTable{label, tableName(*cls), cls};
+    return scoringTable(label, cls);
 }
 
 void MakeScoringLabelsUnique(std::vector<TScoringTable> &tables)

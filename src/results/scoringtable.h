@@ -11,11 +11,13 @@
 class TBSSwPointTableController;
 
 // A point table a result file is scored with: the label of its column ("3000" gives "points_3000"), its
-// name for heads and lists ("FINA Points 2004"), and the class its objects are made of. The tables come
+// name for heads and lists ("FINA Point Scoring 2004"), its short name for narrow column titles ("FINA
+// 2004"), and the class its objects are made of. The tables come
 // from the program's repository or from a table file; whoever scores passes them in.
 struct TScoringTable {
     QString label;
     QString name;
+    QString shortName;
     TBSSwPointTableClassRef cls;
 
     // A new object of the table, set to the course. The scorer keeps one object per table and course, so

@@ -62,7 +62,7 @@ QString ResultsRowLayout(int tableCount)
     const int year = rest * kYearShare / kShares;
     const int time = rest * kTimeShare / kShares;
     const int club = rest - place - name - year - time;
-    QString layout = QStringLiteral("R%1;L%2;C%3;L%4;R%5").arg(place).arg(name).arg(year).arg(club).arg(time);
+    QString layout = QStringLiteral("C%1;L%2;C%3;L%4;R%5").arg(place).arg(name).arg(year).arg(club).arg(time);
     for (int i = 0; i < tableCount; ++i)
         layout += QStringLiteral(";R%1").arg(points);
     return layout;
@@ -163,7 +163,7 @@ void TResultsPrintout::eventHead(TTrvReport &report, const TRankedEvent &event, 
     for (int column = colPlace; column < colFirstTable; ++column)
         report.Cell(column, ResultsText("PrintColumns", column), 0);
     for (qsizetype i = 0; i < m_data.tableNames.size(); ++i)
-        report.Cell(colFirstTable + int(i), m_data.tableNames.at(i), 0);
+        report.Cell(colFirstTable + int(i), m_data.tableShortNames.value(i, m_data.tableNames.at(i)), 0);
     report.NewLine(10);
     report.Separator(3);
 }

@@ -16,6 +16,7 @@ struct TResultsPrintData {
     QString meetName;
     QString meetCity;
     QStringList tableNames;
+    QStringList tableShortNames; // the column titles; the names where missing
     std::vector<TScoredResult> swims;
 };
 

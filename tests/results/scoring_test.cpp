@@ -327,6 +327,7 @@ TEST(ResultScoring, TablesComeFromTheRepositoryOrFromTableFiles)
     ASSERT_TRUE(fina);
     EXPECT_EQ(fina->label, QStringLiteral("3000"));
     EXPECT_EQ(fina->name, QStringLiteral("FINA Point Scoring 2004"));
+    EXPECT_EQ(fina->shortName, QStringLiteral("FINA 2004"));
     EXPECT_FALSE(OpenScoringTable(Controller(), 4711));
 
     QTemporaryDir dir;
@@ -360,6 +361,7 @@ TEST(ResultScoring, TablesComeFromTheRepositoryOrFromTableFiles)
         ASSERT_TRUE(table) << c.path.toStdString() << ": " << error.toStdString();
         EXPECT_EQ(table->label, QLatin1String(c.label));
         EXPECT_EQ(table->name, OpenScoringTable(Controller(), kWorld)->name);
+        EXPECT_EQ(table->shortName, QStringLiteral("WA 2026"));
     }
 }
 
@@ -400,7 +402,7 @@ TEST(ResultScoring, LabelsAreMadeUniqueInTheirOrder)
     for (const auto &c : cases) {
         std::vector<TScoringTable> tables;
         for (const QString &label : c.labels)
-            tables.push_back({label, {}, {}});
+            tables.push_back({label, {}, {}, {}});
         MakeScoringLabelsUnique(tables);
         QStringList labels;
         for (const TScoringTable &t : tables)

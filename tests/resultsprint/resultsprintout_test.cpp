@@ -55,8 +55,10 @@ protected:
             data.meetName = collector.Meets().front().name;
             data.meetCity = collector.Meets().front().city;
         }
-        for (const TScoringTable &table : request.tables)
+        for (const TScoringTable &table : request.tables) {
             data.tableNames << table.name;
+            data.tableShortNames << table.shortName;
+        }
         data.swims = collector.Results();
         return data;
     }
@@ -72,7 +74,7 @@ protected:
         report.SetPdfFileName(file);
         TTrvSilentStatus status;
         report.PrintToPdf(status);
-        QStringList pages = pdfText(file).split(QLatin1Char('\f'));
+        QStringList pages = pdfText(file, {QStringLiteral("-layout")}).split(QLatin1Char('\f'));
         while (!pages.isEmpty() && pages.last().trimmed().isEmpty())
             pages.removeLast();
         return pages;
@@ -134,21 +136,35 @@ TEST_F(ResultsPrintoutTest, HeadsNameMeetAndTablesWithPageNumbersAndSectionsRank
     ASSERT_EQ(pages.size(), 1);
     const QString &page = pages.first();
     const QString tables = QStringLiteral("Points: ") + kFinaName + QStringLiteral(" · ") + kWorldName;
-    expectInOrder(page, {QStringLiteral("Europa Cup & Friends, Kraków"), tables, QStringLiteral("Page 1")});
+    expectInOrder(page, {QStringLiteral("Europa Cup & Friends, Kraków"), QStringLiteral("Page 1"), tables});
     // The opening block, then the three events in order, each with its column titles.
     expectInOrder(page, {QStringLiteral("Kraków · 6/14/25 · 20 swims"), QStringLiteral("Ranked by the points of ") + kFinaName,
                          QStringLiteral("Event 1 · 100m Freestyle, Men · 6/14/25 · LCM"), QStringLiteral("Pl."),
                          QStringLiteral("Event 2 · 100m Freestyle, Women · 6/14/25 · LCM"),
                          QStringLiteral("Event 3 · 50m Backstroke, Men · 6/14/25 · LCM")});
-    // 100 m freestyle men from the fastest; equal times share the place; no time comes last.
-    expectInOrder(page, {QStringLiteral("1."), QStringLiteral("Παπαδόπουλος"), QStringLiteral("1."), QStringLiteral("Şahin"),
-                         QStringLiteral("3."), QStringLiteral("Wiśniewski"), QStringLiteral("Иванов"), QStringLiteral("Ґудзь"),
-                         QStringLiteral("Þórðarson"), QStringLiteral("Ștefănescu"), QStringLiteral("Kovács"),
-                         QStringLiteral("Dvořák"), QStringLiteral("Größ"), QStringLiteral("NT")});
-    // Women: the disqualified swim after the ranked ones, with its status.
-    expectInOrder(page, {QStringLiteral("Event 2"), QStringLiteral("Јовановић"), QStringLiteral("Żółkiewska"),
-                         QStringLiteral("Ødegård"), QStringLiteral("Žemaitė"), QStringLiteral("გიორგაძე"),
-                         QStringLiteral("O'Brien <Jr.>"), QStringLiteral("DSQ"), QStringLiteral("Event 3")});
+    // The points columns are titled with the tables' short names, in each section.
+    EXPECT_EQ(page.count(QRegularExpression(QStringLiteral("Pl\\. +Name +YB +Club +Time +FINA 2004 +WA 2026"))), 3);
+    EXPECT_EQ(page.count(QStringLiteral("FINA 2004")), 3);
+    EXPECT_EQ(page.count(QStringLiteral("WA 2026")), 3);
+    // 100 m freestyle men from the fastest (equal times share the place, the next counts on); no time comes
+    // last. Women: the disqualified swim after the ranked ones, with its status. One line per swim.
+    const QStringList lines = {
+        QStringLiteral("1\\. +Παπαδόπουλος, Γιώργος +2006 +Ολυμπιακός Πειραιά +50\\.10 +896 +794"),
+        QStringLiteral("1\\. +Şahin, Çağrı +2006 +İzmir Yüzme Kulübü +50\\.10 +896 +794"),
+        QStringLiteral("3\\. +Wiśniewski, Łukasz +2007 +Łódzki Klub Pływacki +51\\.20"),
+        QStringLiteral("4\\. +Иванов, Дмитрий"), QStringLiteral("5\\. +Ґудзь, Їжак"), QStringLiteral("6\\. +Þórðarson, Ægir"),
+        QStringLiteral("7\\. +Ștefănescu, Țuțu"), QStringLiteral("8\\. +Kovács, Őrs Ű"), QStringLiteral("9\\. +Dvořák, Jiří"),
+        QStringLiteral("\\n +Größ, Jörg \"Jo\" +2005 +Swim & Fun <Berlin> +NT *\\n"),
+        QStringLiteral("Event 2"), QStringLiteral("1\\. +Јовановић, Милица"), QStringLiteral("2\\. +Żółkiewska, Gęślą"),
+        QStringLiteral("3\\. +Ødegård, Åse"), QStringLiteral("4\\. +Žemaitė, Ėglė"), QStringLiteral("5\\. +გიორგაძე, ნინო"),
+        QStringLiteral("\\n +O'Brien <Jr\\.>, Zoë +2006 +Swim & Fun <Berlin> +DSQ *\\n"), QStringLiteral("Event 3"),
+    };
+    qsizetype from = 0;
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch match = QRegularExpression(line).match(page, from);
+        ASSERT_TRUE(match.hasMatch()) << line << " missing, or not after the one before, in:\n" << page;
+        from = match.capturedEnd() - 1;
+    }
 }
 
 // A section longer than a page goes on under its head again, marked as continued, on every further page.
@@ -224,7 +240,7 @@ TEST_F(ResultsPrintoutTest, PrintsInThePrintLanguage)
 
     const QStringList pages = pdfPages(scored("europe.lef"));
     ASSERT_EQ(pages.size(), 1);
-    expectInOrder(pages.first(), {QStringLiteral("Punkte: ") + kFinaName, QStringLiteral("Seite 1"),
+    expectInOrder(pages.first(), {QStringLiteral("Seite 1"), QStringLiteral("Punkte: ") + kFinaName,
                                   QStringLiteral("20 Starts"), QStringLiteral("Wettkampf 1 · 100m Freistil, Männer"),
                                   QStringLiteral("Jg."), QStringLiteral("Verein"),
                                   QStringLiteral("Wettkampf 3 · 50m Rücken, Männer")});
