@@ -1,5 +1,6 @@
 #include "cli/cliscore.h"
 
+#include "base/wholefile.h"
 #include "calculator/interfacetexts.h"
 #include "cli/clioptions.h"
 #include "cli/cliprintoutputs.h"
@@ -16,7 +17,6 @@
 #include "resultsprint/resultsprintout.h"
 
 #include <QBuffer>
-#include <QSaveFile>
 
 #include <exception>
 #include <memory>
@@ -222,22 +222,24 @@ int scoreToStandardOutput(const TScoreCommand &command, TCliStreams &io)
 // CSV or JSON in a file that replaces the old one only when written whole.
 int scoreToDataFile(const TScoreCommand &command, TCliStreams &io)
 {
-    QSaveFile file(command.target);
-    if (!file.open(QIODevice::WriteOnly))
-        return cannotWrite(io.err, command.target, file.errorString());
-    const TDataWriter writer = dataWriter(command.data->format, file);
-    const TScoreOutcome outcome = ScoreResultFile(command.request, *writer.sink);
-    if (!outcome.ok) {
-        file.cancelWriting();
+    bool read = false;
+    TScoreOutcome outcome;
+    QString reason;
+    const bool written = BSWriteFileWholeWith(
+        command.target,
+        [&](QIODevice &file, QString &why) {
+            const TDataWriter writer = dataWriter(command.data->format, file);
+            outcome = ScoreResultFile(command.request, *writer.sink);
+            read = true;
+            if (writer.failed())
+                why = file.errorString();
+            return outcome.ok && !writer.failed();
+        },
+        &reason);
+    if (read && !outcome.ok)
         return refused(io.err, command.request.path, outcome.error);
-    }
-    if (writer.failed()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    if (!written)
         return cannotWrite(io.err, command.target, reason);
-    }
-    if (!file.commit())
-        return cannotWrite(io.err, command.target, file.errorString());
     return CliOk;
 }
 
