@@ -3,7 +3,7 @@
 #include "i18n/bsformat.h"
 #include "i18n/language.h"
 #include "report/trvreport.h"
-#include "resultsprint/resultstexts.h"
+#include "resultslist/resultstexts.h"
 
 #include <QLocale>
 

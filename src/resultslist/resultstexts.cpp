@@ -1,4 +1,4 @@
-#include "resultsprint/resultstexts.h"
+#include "resultslist/resultstexts.h"
 
 #include "i18n/bslanguage.h"
 #include "i18n/catalogueitems.h"
