@@ -79,17 +79,21 @@ TFScoreResults::TFScoreResults(const TBSSwPointTableController &tables, int32_t 
     view->horizontalHeader()->setMaximumSectionSize(kMaxColumnWidth);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
 
+    if (m_tables.FindClass(checkedTableId))
+        m_checkOrder << checkedTableId;
     fillTables();
-    for (int i = 0; i < m_ui->LbTables->count(); ++i)
-        if (m_ui->LbTables->item(i)->data(Qt::UserRole).toInt() == checkedTableId)
-            m_ui->LbTables->item(i)->setCheckState(Qt::Checked);
     connect(&m_tables, &TBSSwPointTableController::TablesChanged, this, [this] {
         fillTables();
         score();
     });
-    connect(m_ui->LbTables, &QListWidget::itemChanged, this, [this] {
-        if (!m_filling)
-            score();
+    connect(m_ui->LbTables, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
+        if (m_filling)
+            return;
+        const int32_t id = item->data(Qt::UserRole).toInt();
+        m_checkOrder.removeAll(id);
+        if (item->checkState() == Qt::Checked)
+            m_checkOrder << id;
+        score();
     });
     for (QComboBox *filter : {m_ui->CBClub, m_ui->CBGender, m_ui->CBEvent, m_ui->CBAgeGroup})
         connect(filter, &QComboBox::currentIndexChanged, this, &TFScoreResults::applyFilters);
@@ -126,9 +130,9 @@ void TFScoreResults::nameByLabels()
 
 void TFScoreResults::fillTables()
 {
-    QSet<int32_t> checked;
-    for (const int32_t id : CheckedTables())
-        checked.insert(id);
+    // A table the repository no longer has is no longer checked.
+    m_checkOrder.removeIf([this](int32_t id) { return !m_tables.FindClass(id); });
+    const QSet<int32_t> checked(m_checkOrder.begin(), m_checkOrder.end());
     m_filling = true;
     m_ui->LbTables->clear();
     const BSRef<IBSLookupItems> list = m_tables.GetPointTableList();
@@ -144,11 +148,7 @@ void TFScoreResults::fillTables()
 
 QList<int32_t> TFScoreResults::CheckedTables() const
 {
-    QList<int32_t> ids;
-    for (int i = 0; i < m_ui->LbTables->count(); ++i)
-        if (m_ui->LbTables->item(i)->checkState() == Qt::Checked)
-            ids << m_ui->LbTables->item(i)->data(Qt::UserRole).toInt();
-    return ids;
+    return m_checkOrder;
 }
 
 bool TFScoreResults::SetTableChecked(int32_t id, bool checked)

@@ -28,9 +28,10 @@ struct TScoredResult;
 // The window that scores a whole result file of a meet: the file (chosen, or dropped on the window), the
 // tables to score with (check boxes; the table the window was opened with is checked), and the scored swims
 // as a list that sorts by any column and filters by club, gender, event, age group and swims with points,
-// one points column per table, marked where the file's own points differ from its table's. The swims the
-// list shows go to a CSV file, or through the print dialog to the printer, the preview, a PDF file or an
-// HTML page as the results printout, ranked by the first table checked.
+// one points column per table in the order the tables were checked, marked where the file's own points
+// differ from its table's. The swims the list shows go to a CSV file, or through the print dialog to the
+// printer, the preview, a PDF file or an HTML page as the results printout, ranked by the table checked
+// first.
 //
 // The tables come from the repository it is given, which must outlive it; the table list follows the
 // repository's changes. The folder of the last file opened and of the last CSV file are kept in section
@@ -52,7 +53,7 @@ public:
 
     // Checks or unchecks a table of the list and scores the file anew; false when the list has no such table.
     bool SetTableChecked(int32_t id, bool checked);
-    // The tables checked, in the order of the list.
+    // The tables checked, in the order they were checked: the first ranks the printout.
     QList<int32_t> CheckedTables() const;
 
     // The swims the list shows, in its order.
@@ -102,6 +103,7 @@ private:
     std::unique_ptr<Ui::TFScoreResults> m_ui;
     TResultsModel *m_model = nullptr;
     TResultsFilter *m_filter = nullptr;
+    QList<int32_t> m_checkOrder; // the tables checked, in the order they were checked
     QString m_path;
     TAgeRule m_ageRule = TAgeRule::Year;
     std::vector<TLenexMeet> m_meets;

@@ -159,6 +159,14 @@ TEST_F(ResultsWindow, LoadsAFileAndScoresItUnderTheTablesChecked)
     EXPECT_EQ(window.ClubFilter()->currentText(), QStringLiteral("SC Łódź"));
     EXPECT_EQ(sorted(shown()), QStringList({"1001", "1002", "1003", "1004", "1005", "1006", "2001", "2002"}));
 
+    // The columns follow the order of checking: unchecked and checked again, FINA comes after World Aquatics
+    // and World Aquatics ranks.
+    ASSERT_TRUE(window.SetTableChecked(kFina, false));
+    ASSERT_TRUE(window.SetTableChecked(kFina, true));
+    EXPECT_EQ(window.CheckedTables(), QList<int32_t>({kWorld, kFina}));
+    EXPECT_EQ(list->model()->headerData(TResultsModel::PointsColumn(0), Qt::Horizontal).toString(), QStringLiteral("WA 2026"));
+    EXPECT_EQ(list->horizontalHeader()->sortIndicatorSection(), TResultsModel::PointsColumn(0));
+
     // No table checked: nothing to score with.
     ASSERT_TRUE(window.SetTableChecked(kFina, false));
     ASSERT_TRUE(window.SetTableChecked(kWorld, false));
