@@ -14,6 +14,7 @@
 #include "i18n/swimtexts.h"
 #include "printout/widgets/pointtabledlg.h"
 #include "report/setup/pagesetup.h"
+#include "resultswindow/scoreresultsform.h"
 
 #include "ui_mainwindow.h"
 
@@ -46,6 +47,7 @@ TFMain::TFMain(const TBSSwPointTableController &tables, QWidget *parent)
     m_ui->ActAbout->setIcon(MainImage(miAbout));
     m_ui->ActPrintPointTable->setIcon(MainImage(miPrint));
     connect(m_ui->ActPrintPointTable, &QAction::triggered, this, &TFMain::PrintPointTable);
+    connect(m_ui->ActScoreResults, &QAction::triggered, this, &TFMain::ScoreResults);
     connect(m_ui->ActTerminate, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->ActAbout, &QAction::triggered, this, [] { SystemX().ShowAbout(); });
 
@@ -152,6 +154,27 @@ void TFMain::PrintPointTable()
 {
     TFPrintPointTable::Execute(m_tables, m_calculator->TableID(), m_calculator->Age(), m_calculator->CourseCode(),
                                m_calculator->GenderCode(), this);
+}
+
+QAction *TFMain::ScoreResultsAction() const
+{
+    return m_ui->ActScoreResults;
+}
+
+TFScoreResults *TFMain::ScoreResultsWindow() const
+{
+    return m_scoreResults.data();
+}
+
+void TFMain::ScoreResults()
+{
+    if (!m_scoreResults) {
+        m_scoreResults = new TFScoreResults(m_tables, m_calculator->TableID(), this);
+        m_scoreResults->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_scoreResults->show();
+    m_scoreResults->raise();
+    m_scoreResults->activateWindow();
 }
 
 void TFMain::showEvent(QShowEvent *event)

@@ -3,6 +3,7 @@
 #include "frame/trvform.h"
 
 #include <QIcon>
+#include <QPointer>
 
 #include <memory>
 
@@ -12,6 +13,7 @@ class QMenuBar;
 class QToolBar;
 class TBSSwPointTableController;
 class TExplanationArea;
+class TFScoreResults;
 class TTrvFPCalculator;
 struct TCalcInput;
 struct TCalcOutput;
@@ -27,8 +29,8 @@ QIcon MainImage(TMainImage image);
 // The footer line of the main window for a year.
 QString MainFooterText(int year);
 
-// The program's main window: the "File" menu (with "Print points", Ctrl+P), the tool bar, the calculator
-// panel, the explanation of the latest calculation and the footer line.
+// The program's main window: the "File" menu (with "Print points", Ctrl+P, and "Score result file…"), the
+// tool bar, the calculator panel, the explanation of the latest calculation and the footer line.
 // Creating it loads the interface texts (the built-in English catalogue, then the chosen language's
 // file), the swimming vocabulary, and creates the calculator form, whose panel it takes over. Closing it
 // ends the program. The calculator and the printout take their tables from the repository the window is
@@ -53,9 +55,15 @@ public:
     QAction *TerminateAction() const;
     QAction *AboutAction() const;
     QAction *PrintPointTableAction() const;
+    QAction *ScoreResultsAction() const;
 
     // Opens the point table printout with the calculator's table, age, course and gender.
     void PrintPointTable();
+    // Opens the window that scores a result file, with the calculator's table checked; brings it to the
+    // front when it is open already.
+    void ScoreResults();
+    // The open window; null when none is open.
+    TFScoreResults *ScoreResultsWindow() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -69,4 +77,5 @@ private:
     std::unique_ptr<Ui::TFMain> m_ui;
     std::unique_ptr<TTrvFPCalculator> m_calculator;
     TExplanationArea *m_explanation = nullptr;
+    QPointer<TFScoreResults> m_scoreResults;
 };

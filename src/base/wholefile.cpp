@@ -86,3 +86,44 @@ bool BSCopyToFileWhole(QIODevice &source, const QString &path, QString *reason)
         },
         reason);
 }
+
+namespace {
+
+// The save file as the content writer sees it: every write is written whole (a short write tried again,
+// as writeAll does), and a failed one leaves the system's reason in errorString().
+class TWholeWrites : public QIODevice
+{
+public:
+    explicit TWholeWrites(QSaveFile &file) : m_file(file) { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        QString why;
+        if (writeAll(m_file, data, size, why))
+            return size;
+        // A write that failed while Qt emptied its buffer knows no reason; the next try gives it.
+        if (!m_file.flush())
+            why = m_file.errorString();
+        setErrorString(why);
+        return -1;
+    }
+
+private:
+    QSaveFile &m_file;
+};
+
+} // namespace
+
+bool BSWriteFileWholeWith(const QString &path, const std::function<bool(QIODevice &file, QString &reason)> &write,
+                          QString *reason)
+{
+    return writeWhole(
+        path,
+        [&write](QSaveFile &file, QString &why) {
+            TWholeWrites device(file);
+            return write(device, why);
+        },
+        reason);
+}

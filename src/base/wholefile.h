@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class QIODevice;
 
 // Writing a file as a whole: the new content goes to a file beside the target, is flushed and synced,
@@ -21,3 +23,9 @@ bool BSWriteFileWhole(const QString &path, const QByteArray &bytes, QString *rea
 // file, in pieces, so a large file is never held in memory at once. A read error of the source fails
 // as a write error does.
 bool BSCopyToFileWhole(QIODevice &source, const QString &path, QString *reason = nullptr);
+
+// Lets write fill the file as it makes the content, for content too large to gather first; write answers
+// false, with the reason set, when it gives up or a write failed. The file takes the target's place only
+// when write succeeded and every byte has reached the disk.
+bool BSWriteFileWholeWith(const QString &path, const std::function<bool(QIODevice &file, QString &reason)> &write,
+                          QString *reason = nullptr);

@@ -28,7 +28,7 @@ const char *const kMainHelpFoot =
     "Tables are built in; more are read from *.txt table files in \"tables\" next to the program and in\n"
     "$XDG_DATA_HOME/Mirevo/tables (their header needs ID=, a whole number above 0).\n"
     "\n"
-    "Exit status: 0 done, 1 some batch rows failed or the printout could not be written, 2 bad command\n"
+    "Exit status: 0 done, 1 some batch rows failed or the output could not be written, 2 bad command\n"
     "line, unreadable file or unknown printer.\n";
 
 // The overview: one line per command of the table, with what follows its name.
@@ -69,6 +69,8 @@ bool CliHasCommand(const QStringList &args)
 bool CliNeedsGui(const QStringList &args)
 {
     const TCliCommand *command = args.isEmpty() ? nullptr : FindCliCommand(args.first());
+    if (command && command->needsGuiFor)
+        return command->needsGuiFor(args.mid(1));
     return command && command->needsGui;
 }
 

@@ -32,4 +32,7 @@ struct TCliCommand {
     // is no display); the others run on a QCoreApplication.
     bool needsGui;
     TCliRun run;
+    // When set, answers needsGui from the command's arguments (those after its name), for a command that
+    // needs a QGuiApplication for some of its outputs only.
+    bool (*needsGuiFor)(const QStringList &args) = nullptr;
 };

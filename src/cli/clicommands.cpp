@@ -5,6 +5,7 @@
 #include "cli/cliconvert.h"
 #include "cli/cliexplain.h"
 #include "cli/cliprint.h"
+#include "cli/cliscore.h"
 #include "cli/clitables.h"
 
 #include <QString>
@@ -27,6 +28,9 @@ const TCliCommand kCommands[] = {
      .needsGui = false, .run = RunConvertCommand},
     {.name = "print", .arguments = "", .summary = "print a point table to a PDF file, an HTML page or a printer",
      .needsGui = true, .run = RunPrintCommand},
+    {.name = "score", .arguments = "FILE",
+     .summary = "score every swim of a LENEX result file under one or more tables: CSV, JSON, PDF, HTML",
+     .needsGui = false, .run = RunScoreCommand, .needsGuiFor = ScoreNeedsGui},
 };
 
 } // namespace

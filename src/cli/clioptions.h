@@ -28,6 +28,8 @@ public:
     QString value(const QString &name) const;
     // Every value given, in their order.
     QStringList values(const QString &name) const;
+    // Every option given, in their order, as name and value (empty for a switch).
+    const QList<QPair<QString, QString>> &given() const { return m_given; }
     void add(const QString &name, const QString &value);
 
     QStringList positional;

@@ -43,12 +43,20 @@ QString ResultEventName(const TLenexEvent &event, const TEventWords &words)
     const TBSSwStroke stroke = LenexStroke(event.stroke);
     if (stroke == bssNone && !event.styleName.isEmpty())
         return event.styleName;
-    const bool relay = isRelay(event);
-    QString strokeWord = event.stroke;
     if (stroke != bssNone)
-        strokeWord = relay ? words.relayStrokeNames[stroke] : words.strokeNames[stroke];
-    QString name = QString::number(event.distance) + QStringLiteral("m ") + strokeWord;
-    if (relay)
+        return ResultEventName(event.distance, event.relayCount, stroke, words);
+    QString name = QString::number(event.distance) + QStringLiteral("m ") + event.stroke;
+    if (isRelay(event))
         name = QString::number(event.relayCount) + QStringLiteral(" x ") + name;
+    return name;
+}
+
+QString ResultEventName(int distance, int relayCount, TBSSwStroke stroke, const TEventWords &words)
+{
+    const bool relay = relayCount > 1;
+    QString name = QString::number(distance) + QStringLiteral("m ")
+                   + (relay ? words.relayStrokeNames[stroke] : words.strokeNames[stroke]);
+    if (relay)
+        name = QString::number(relayCount) + QStringLiteral(" x ") + name;
     return name;
 }

@@ -25,3 +25,7 @@ BSRef<IBSSwSwimStyle> ResultEventStyle(const TLenexEvent &event);
 // The program's name of the event: "100m Freestyle", "4 x 100m Medley Relay". A style of another stroke
 // is named by its own name in the file, else by its distance and the stroke's word as the file writes it.
 QString ResultEventName(const TLenexEvent &event, const TEventWords &words = EnglishEventWords());
+
+// The name of an event of one of the five strokes: "100m Freestyle", "4 x 100m Medley Relay" (a relay has
+// more than one swimmer).
+QString ResultEventName(int distance, int relayCount, TBSSwStroke stroke, const TEventWords &words);

@@ -21,6 +21,7 @@ QString timeText(const TLenexResult &result)
 TResultScorer::TResultScorer(std::vector<TScoringTable> tables, TAgeRule rule, IScoreSink &sink,
                              const TEventWords &words)
     : m_tables(std::move(tables))
+    , m_objects(m_tables.size())
     , m_rule(rule)
     , m_sink(sink)
     , m_words(words)
@@ -34,6 +35,7 @@ void TResultScorer::meetStarted(const TLenexMeet &meet)
     m_events.clear();
     m_current = Swimmer();
     m_waiting.clear();
+    m_sink.meetStarted(meet);
 }
 
 void TResultScorer::session(int sessionIndex, const TLenexSession &session)
@@ -139,6 +141,9 @@ void TResultScorer::score(const TLenexResult &result, const Swimmer &swimmer, co
     const TLenexEvent &e = event->event;
     row.eventNumber = e.number;
     row.eventName = event->name;
+    row.distance = e.distance;
+    row.relayCount = e.relayCount;
+    row.stroke = LenexStroke(e.stroke);
     row.sessionDate = event->sessionDate;
     row.course = event->courseText;
     if (const TBSSwGender eventGender = LenexGender(e.gender); eventGender != bssgAny)
@@ -151,11 +156,17 @@ void TResultScorer::score(const TLenexResult &result, const Swimmer &swimmer, co
         row.status = row.course.isEmpty() ? QStringLiteral("no course") : QStringLiteral("course ") + row.course;
     if (course && row.status.isEmpty() && BSSwIsValidTime(row.time) && event->style) {
         for (size_t i = 0; i < m_tables.size(); ++i) {
-            IBSSwPoints &table = *m_tables[i].table;
-            table.SetCourse(*course);
-            row.points[i] = table.PointsForTime(*event->style, row.gender, row.age.value_or(NoAgeGroup), row.time);
+            row.points[i] = tableFor(i, *course).PointsForTime(*event->style, row.gender, row.age.value_or(NoAgeGroup), row.time);
         }
     }
     m_sink.add(row);
     ++m_count;
+}
+
+IBSSwPoints &TResultScorer::tableFor(size_t i, TBSSwCourse course)
+{
+    BSRef<IBSSwPoints> &object = m_objects[i][course];
+    if (!object)
+        object = m_tables[i].Open(course);
+    return *object;
 }

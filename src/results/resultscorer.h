@@ -8,6 +8,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <vector>
 
 // Turns what a LENEX file holds into scored swims for a sink, while the file is read.
@@ -64,7 +65,11 @@ private:
     void take(const TLenexResult &result, const Swimmer &swimmer);
     void score(const TLenexResult &result, const Swimmer &swimmer, const EventInfo *event);
 
+    // The object of table i set to course c, made on first use.
+    IBSSwPoints &tableFor(size_t i, TBSSwCourse course);
+
     std::vector<TScoringTable> m_tables;
+    std::vector<std::array<BSRef<IBSSwPoints>, BSSwCourseCount>> m_objects;
     TAgeRule m_rule;
     IScoreSink &m_sink;
     const TEventWords &m_words;

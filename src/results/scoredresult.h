@@ -18,6 +18,11 @@ struct TScoredResult {
     QDate sessionDate;   // invalid when the session gives none
     QString eventNumber;
     QString eventName;   // "100m Freestyle", "4 x 100m Medley Relay"; empty when the file has no such event
+    // The event's swim, so that a window or a printout can name it in its own language: metres of one
+    // swimmer, swimmers, and the stroke (none for a style of another stroke, whose name eventName holds).
+    int distance = 0;
+    int relayCount = 1;
+    TBSSwStroke stroke = bssNone;
     QString course;      // the course as the file names it ("LCM", "SCM20"); the session's, else the meet's
     TBSSwGender gender = bssgAny; // the event's, else the swimmer's or the relay's
     bool relay = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "results/lenexrecords.h"
 #include "results/scoredresult.h"
 
 #include <QStringList>
@@ -12,6 +13,8 @@ class IScoreSink
 public:
     virtual ~IScoreSink() = default;
     virtual void begin(const QStringList &tableLabels) = 0;
+    // A meet of the file begins; its swims follow. A sink that writes only swims leaves it alone.
+    virtual void meetStarted(const TLenexMeet &meet) { (void)meet; }
     virtual void add(const TScoredResult &result) = 0;
     virtual void finish() = 0;
 };
@@ -23,18 +26,23 @@ public:
     void begin(const QStringList &tableLabels) override
     {
         m_tableLabels = tableLabels;
+        m_meets.clear();
         m_results.clear();
         m_finished = false;
     }
+    void meetStarted(const TLenexMeet &meet) override { m_meets.push_back(meet); }
     void add(const TScoredResult &result) override { m_results.push_back(result); }
     void finish() override { m_finished = true; }
 
     const QStringList &TableLabels() const { return m_tableLabels; }
+    // The meets of the file in file order (one, as a rule).
+    const std::vector<TLenexMeet> &Meets() const { return m_meets; }
     const std::vector<TScoredResult> &Results() const { return m_results; }
     bool Finished() const { return m_finished; }
 
 private:
     QStringList m_tableLabels;
+    std::vector<TLenexMeet> m_meets;
     std::vector<TScoredResult> m_results;
     bool m_finished = false;
 };

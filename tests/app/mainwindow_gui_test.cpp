@@ -140,19 +140,21 @@ TEST_F(MainWindow, FooterNamesTheCurrentYear)
     EXPECT_NE(MainFooterText(2031), MainFooterText(2032));
 }
 
-TEST_F(MainWindow, MenuAndToolBarHoldPrintAboutAndQuit)
+TEST_F(MainWindow, MenuAndToolBarHoldPrintScoreAboutAndQuit)
 {
     TFMain &window = openWindow();
     const QList<QAction *> menus = window.MainMenu()->actions();
     ASSERT_EQ(menus.size(), 1);
     EXPECT_EQ(plain(menus.at(0)->text()), QStringLiteral("File"));
     const QList<QAction *> file = menus.at(0)->menu()->actions();
-    ASSERT_EQ(file.size(), 5);
+    ASSERT_EQ(file.size(), 6);
     EXPECT_EQ(file.at(0), window.PrintPointTableAction());
-    EXPECT_TRUE(file.at(1)->isSeparator());
-    EXPECT_EQ(file.at(2), window.AboutAction());
-    EXPECT_TRUE(file.at(3)->isSeparator());
-    EXPECT_EQ(file.at(4), window.TerminateAction());
+    EXPECT_EQ(file.at(1), window.ScoreResultsAction());
+    EXPECT_TRUE(file.at(2)->isSeparator());
+    EXPECT_EQ(file.at(3), window.AboutAction());
+    EXPECT_TRUE(file.at(4)->isSeparator());
+    EXPECT_EQ(file.at(5), window.TerminateAction());
+    EXPECT_EQ(plain(window.ScoreResultsAction()->text()), QStringLiteral("Score result file…"));
 
     const QList<QAction *> tools = window.ToolBar()->actions();
     ASSERT_EQ(tools.size(), 5);

@@ -118,6 +118,25 @@ out=$("${nodisplay[@]}" "$mirevo" points "${calc[@]}" --pool 50m --time 50.00 2>
 [ "$out" = "FINA 2004;100m Freestyle;Men;99;50.00;901 Pt." ] || fail "points without a display printed [$out] ($(cat "$err"))"
 rm -f "$err"
 
+# A result file scored without any display: CSV on standard output needs no window system, the
+# printout's PDF gets the offscreen one.
+meet="$(dirname "$0")/../results/fixtures/meet.lef"
+err=$(mktemp)
+out=$("${nodisplay[@]}" timeout 30 "$mirevo" score "$meet" --table 3000 --table 3026 2>"$err")
+code=$?
+[ "$code" = 0 ] || fail "score: exit status $code ($(cat "$err"))"
+[ "$(printf '%s\n' "$out" | head -1)" = "result_id,session_date,event_number,event,course,gender,lastname,firstname,birth_year,club,age,time,status,file_points,points_3000,points_3026" ] ||
+  fail "score printed the header [$(printf '%s\n' "$out" | head -1)]"
+[ "$(printf '%s\n' "$out" | wc -l)" = 15 ] || fail "score printed $(printf '%s\n' "$out" | wc -l) lines, expected 15"
+pdf=$(mktemp --suffix=.pdf)
+"${nodisplay[@]}" timeout 60 "$mirevo" score "$meet" --table 3000 --pdf "$pdf" >/dev/null 2>"$err"
+code=$?
+[ "$code" = 0 ] || fail "score --pdf: exit status $code ($(cat "$err"))"
+pdftotext "$pdf" - 2>/dev/null | grep -q "Points: FINA Point Scoring 2004" || fail "score --pdf wrote no results printout"
+rm -f "$pdf" "$err"
+expect_error score "$meet" --table 9999
+expect_error score "$meet"
+
 # A user table file without an ID: one warning, and the program still answers.
 printf '[Header]\nName=No ID\n' >"$XDG_DATA_HOME/Mirevo/tables/noid.txt"
 err=$("$mirevo" tables 2>&1 >/dev/null)

@@ -68,6 +68,25 @@ const Writer kWriters[] = {
          QString reason;
          return answer(BSCopyToFileWhole(source, target, &reason), reason);
      }},
+    {"BSWriteFileWholeWith",
+     [](const QString &target, const QByteArray &bytes, const QString &) {
+         // The content written in small pieces, as a writer makes it.
+         QString reason;
+         const bool written = BSWriteFileWholeWith(
+             target,
+             [&bytes](QIODevice &file, QString &why) {
+                 for (qsizetype at = 0; at < bytes.size(); at += 7) {
+                     const QByteArray piece = bytes.mid(at, 7);
+                     if (file.write(piece) != piece.size()) {
+                         why = file.errorString();
+                         return false;
+                     }
+                 }
+                 return true;
+             },
+             &reason);
+         return answer(written, reason);
+     }},
     {"IBSFile::SaveLines",
      [](const QString &target, const QByteArray &bytes, const QString &) {
          const BSRef<IBSStringList> lines = NewStringList();

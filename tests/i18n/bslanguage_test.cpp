@@ -110,7 +110,7 @@ TEST_F(KeyedCatalogue, SectionsOfTheEnglishData)
     TBSLanguage &bs = BSLanguageInstance();
     EXPECT_EQ(bs.SectionNames(),
               (QStringList{"DATA.BS", "DATA.BSDBKATALOGDLGIMP", "DATA.BSMAP", "DATA.BSQUERY", "DATA.BSADRESSEDLG",
-                           "DATA.BSSWLANGUAGE", "FORM.TBSFGISPROPERTYEDITOR", "FORM.TBSLOGFORM",
+                           "DATA.BSSWLANGUAGE", "DATA.RESULTS", "FORM.TBSFGISPROPERTYEDITOR", "FORM.TBSLOGFORM",
                            "FORM.TFBSLAYERTOPICEDITOR", "FORM.TFRBSGISLVPROPERTYEDITOR", "FORM.TBSFLOGINDLG"}));
     const QStringList keys = {"AskCancelAction", "BackupTable", "Cancel", "CharSelect", "ClearTable", "Close",
                               "CloseProgram", "Compress", "CountRestoreDaten", "CountWriteData", "DatabaseChoice",

@@ -1,6 +1,7 @@
 // Fuzz target: any bytes as a result file, plain or zipped, read and scored and written as CSV; and the
 // same bytes spliced into a small well-formed file, so the deeper parts are reached too. A file is either
 // scored whole or refused with a reason; nothing crashes, and a refusal of XML names its line.
+#include "points/controller.h"
 #include "results/lenexfile.h"
 #include "results/resultcsv.h"
 #include "results/resultscorer.h"
@@ -30,7 +31,7 @@ const char kTemplate[] =
 
 void readAndScore(const QByteArray &bytes)
 {
-    static const auto fina = OpenScoringTable(3000);
+    static const auto fina = OpenScoringTable(Controller(), 3000);
     if (!fina)
         std::abort();
     QByteArray csv;

@@ -1,3 +1,4 @@
+#include "../report/qstringprint.h"
 #include "../testfile.h"
 #include "points/controller.h"
 #include "results/resultevent.h"
@@ -319,11 +320,95 @@ TEST(ResultScoring, ARefusedFileIsNotFinished)
     EXPECT_TRUE(missing.error.message.startsWith(QStringLiteral("cannot read"))) << missing.error.Text().toStdString();
 }
 
-TEST(ResultScoring, OnlyRegisteredTablesCanBeOpened)
+TEST(ResultScoring, TablesComeFromTheRepositoryOrFromTableFiles)
 {
-    ASSERT_TRUE(OpenScoringTable(kFina));
-    EXPECT_EQ(OpenScoringTable(kFina)->label, QStringLiteral("3000"));
-    EXPECT_FALSE(OpenScoringTable(4711));
+    RegisterShippedTables();
+    const auto fina = OpenScoringTable(Controller(), kFina);
+    ASSERT_TRUE(fina);
+    EXPECT_EQ(fina->label, QStringLiteral("3000"));
+    EXPECT_EQ(fina->name, QStringLiteral("FINA Point Scoring 2004"));
+    EXPECT_EQ(fina->shortName, QStringLiteral("FINA 2004"));
+    EXPECT_FALSE(OpenScoringTable(Controller(), 4711));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile shipped(QStringLiteral(MIREVO_TABLES_DIR "/wa_2026.txt"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray text = shipped.readAll();
+    QByteArray withoutId = text;
+    withoutId.replace("ID=3026", "");
+    ASSERT_NE(withoutId, text);
+    const QString noIdPath = dir.filePath(QStringLiteral("club table.txt"));
+    ASSERT_NO_FATAL_FAILURE(WriteTestFile(noIdPath, withoutId));
+
+    const struct {
+        QString path;
+        const char *label; // nullptr: refused
+    } cases[] = {
+        {QStringLiteral(MIREVO_TABLES_DIR "/wa_2026.txt"), "3026"},
+        {noIdPath, "club table"},
+        {dir.path(), nullptr}, // a folder cannot be read as a table
+        {dir.filePath(QStringLiteral("missing.txt")), nullptr},
+    };
+    for (const auto &c : cases) {
+        QString error;
+        const auto table = OpenScoringTableFile(c.path, &error);
+        if (!c.label) {
+            EXPECT_FALSE(table) << c.path.toStdString();
+            EXPECT_FALSE(error.isEmpty()) << c.path.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(table) << c.path.toStdString() << ": " << error.toStdString();
+        EXPECT_EQ(table->label, QLatin1String(c.label));
+        EXPECT_EQ(table->name, OpenScoringTable(Controller(), kWorld)->name);
+        EXPECT_EQ(table->shortName, QStringLiteral("WA 2026"));
+    }
+}
+
+// A table file scores every swim exactly as the same table from the repository, in every course.
+TEST(ResultScoring, ATableFileScoresAsTheRegisteredTable)
+{
+    RegisterShippedTables();
+    QString error;
+    const auto file = OpenScoringTableFile(QStringLiteral(MIREVO_TABLES_DIR "/wa_2026.txt"), &error);
+    ASSERT_TRUE(file) << error.toStdString();
+    TScoreRequest request = ScoreRequest(LenexFixturePath("meet.lef"), {kWorld});
+    request.tables.push_back(*file);
+    TScoreCollector collector;
+    ASSERT_TRUE(ScoreResultFile(request, collector).ok);
+    // The collector keeps the meet for a printout's head.
+    ASSERT_EQ(collector.Meets().size(), 1u);
+    EXPECT_EQ(collector.Meets()[0].name, QStringLiteral("Spring Meet & Masters"));
+    EXPECT_EQ(collector.Meets()[0].city, QStringLiteral("Kraków"));
+    int scored = 0;
+    for (const TScoredResult &r : collector.Results()) {
+        ASSERT_EQ(r.points.size(), 2u);
+        EXPECT_EQ(r.points[0], r.points[1]) << r.resultId.toStdString();
+        scored += r.points[0].value_or(0) > 0;
+    }
+    EXPECT_GE(scored, 4);
+}
+
+TEST(ResultScoring, LabelsAreMadeUniqueInTheirOrder)
+{
+    const struct {
+        QStringList labels;
+        QStringList unique;
+    } cases[] = {
+        {{"3000", "3026"}, {"3000", "3026"}},
+        {{"3000", "3000", "3000"}, {"3000", "3000_2", "3000_3"}},
+        {{"3000_2", "3000", "3000"}, {"3000_2", "3000", "3000_3"}},
+    };
+    for (const auto &c : cases) {
+        std::vector<TScoringTable> tables;
+        for (const QString &label : c.labels)
+            tables.push_back({label, {}, {}, {}});
+        MakeScoringLabelsUnique(tables);
+        QStringList labels;
+        for (const TScoringTable &t : tables)
+            labels << t.label;
+        EXPECT_EQ(labels, c.unique) << c.labels.join(QLatin1Char(',')).toStdString();
+    }
 }
 
 TEST(ResultEvents, NamesAndStylesOfEvents)

@@ -29,7 +29,7 @@ inline std::vector<TScoringTable> ScoringTables(std::initializer_list<int32_t> i
     RegisterShippedTables();
     std::vector<TScoringTable> tables;
     for (const int32_t id : ids) {
-        auto table = OpenScoringTable(id);
+        auto table = OpenScoringTable(Controller(), id);
         EXPECT_TRUE(table) << id;
         if (table)
             tables.push_back(*table);
