@@ -37,8 +37,8 @@ protected:
     {
         std::vector<ProgramWindow> windows{
             {"TFPrintPointTable",
-             [](TFMain &main) -> std::unique_ptr<QWidget> {
-                 return std::make_unique<TFPrintPointTable>(main.Calculator()->TableID(), 99, bsscLC, bssgMen, &main);
+             [this](TFMain &main) -> std::unique_ptr<QWidget> {
+                 return std::make_unique<TFPrintPointTable>(m_tables, main.Calculator()->TableID(), 99, bsscLC, bssgMen, &main);
              }},
             {"TtrvPrintSetupDlg",
              [this](TFMain &main) -> std::unique_ptr<QWidget> {
