@@ -198,6 +198,16 @@ void TranslateForm(QWidget *form)
     TranslateFormFrom(form, language.Lines(), [&language](const QString &section, int &start, int &count) {
         return language.FindSection(section, &start, &count);
     });
+    if (form) {
+        QEvent translated(FormTranslatedEvent());
+        QCoreApplication::sendEvent(form, &translated);
+    }
+}
+
+QEvent::Type FormTranslatedEvent()
+{
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
 }
 
 namespace {

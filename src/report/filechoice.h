@@ -27,3 +27,20 @@ QString MissingOutputFolder(const QString &fileName);
 // What the print dialog says about a missing output folder: the folder, a line break and numbered text
 // G 107 ("Path not valid !").
 QString MissingOutputFolderText(const QString &folder);
+// The folder a file dialog starts in when no stored folder serves: the documents folder when it exists,
+// else the home folder.
+QString FileDialogDefaultFolder(const QString &documents, const QString &home);
+
+// Where a save dialog starts for a stored path: the folder of FileDialogStartFolder, and as file name the
+// stored file's name (a stored file, not a folder, not "c:\"), else the proposed name.
+struct TFileDialogStart {
+    QString folder;
+    QString fileName;
+};
+TFileDialogStart FileDialogStart(const QString &stored, bool storedIsFolder, const QString &proposedName,
+                                 const QString &fallback);
+
+// A title made fit to be a file name: characters that a file name cannot hold or that shells and other
+// systems trip over (/ \ : * ? " < > |) become "-", surrounding blanks and dots go; "Report" when nothing
+// is left.
+QString FileNameFromTitle(const QString &title);
