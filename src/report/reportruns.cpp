@@ -24,7 +24,7 @@ void TTrvReport::PrintToPrinter(ITrvReportStatus &status)
 {
     RunScope run(*this, status, otPrinter);
     setStatusLine(0, numberedText(97));
-    m_document->SaveSettings();
+    m_pageSetup->SaveSettings();
     ITrvPrintJob &job = printJob();
     job.SetTitle(TBSVersionInfo::Build().ProductTitle() + QStringLiteral(" - ") + OwnerCaption());
     if (job.CanCopy())

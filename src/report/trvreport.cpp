@@ -25,7 +25,8 @@ QString numberedText(int number)
 
 TTrvReport::TTrvReport(QObject *owner)
     : QObject(owner)
-    , m_document(std::make_unique<TTrvDocument>())
+    , m_pageSetup(std::make_unique<TTrvDocument>())
+    , m_document(m_pageSetup.get())
 {
 }
 
@@ -33,12 +34,12 @@ TTrvReport::~TTrvReport() = default;
 
 void TTrvReport::Loaded()
 {
-    m_document->LoadSettings();
+    m_pageSetup->LoadSettings();
 }
 
 QString TTrvReport::IniVarSection() const
 {
-    return m_iniVarSection.isEmpty() ? m_document->Name : m_iniVarSection;
+    return m_iniVarSection.isEmpty() ? m_pageSetup->Name : m_iniVarSection;
 }
 
 QString TTrvReport::OwnerCaption() const
