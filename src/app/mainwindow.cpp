@@ -10,7 +10,6 @@
 #include "i18n/language.h"
 #include "i18n/swimtexts.h"
 #include "printout/widgets/pointtabledlg.h"
-#include "report/setup/pagesetup.h"
 
 #include "ui_mainwindow.h"
 
@@ -46,7 +45,6 @@ TFMain::TFMain(const TBSSwPointTableController &tables, QWidget *parent)
     connect(m_ui->ActTerminate, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->ActAbout, &QAction::triggered, this, [] { SystemX().ShowAbout(); });
 
-    TTrvPrintDlg::SetPageSetupEditor(EditPageSetup);
     LoadInterfaceCatalogue(Language());
     LoadSwimTexts();
     m_calculator = std::make_unique<TTrvFPCalculator>(m_tables);

@@ -330,13 +330,10 @@ TEST_F(PointTableDialog, MissingFolderIsNamedAndNothingIsCreated)
 {
     const QString folder = path(QStringLiteral("missing/deeper"));
     const QString expected = folder + QStringLiteral("\r\nPath not valid !");
-    // Typed into the file name field as a user would, below the folder the dialog shows; the message
-    // that follows is kept.
+    // Typed into the file name field as a user would; the message that follows is kept.
     const auto answerWith = [this](TModalSteps &steps, const QString &file, QString *message) {
         steps.Then<QFileDialog>(QStringLiteral("the file dialog"), [this, file](QFileDialog *fileDialog) {
-            fileDialog->setDirectory(m_dir.path());
-            fileDialog->selectFile(file);
-            static_cast<QDialog *>(fileDialog)->accept();
+            EXPECT_TRUE(ChooseInFileDialog(fileDialog, path(file))) << file.toStdString();
         });
         steps.Then<QMessageBox>(QStringLiteral("the message"), [message](QMessageBox *box) {
             *message = box->text();
