@@ -52,17 +52,6 @@ QString FileDialogStartFolder(const QString &stored, bool storedIsFolder, const 
     return QDir(folder).exists() ? folder : fallback;
 }
 
-QString MissingOutputFolder(const QString &fileName)
-{
-    const QString folder = QFileInfo(fileName).absolutePath();
-    return QFileInfo(folder).isDir() ? QString() : folder;
-}
-
-QString MissingOutputFolderText(const QString &folder)
-{
-    return QDir::toNativeSeparators(folder) + QStringLiteral("\r\n") + Language().GetText(QStringLiteral("G"), 107);
-}
-
 QString FileDialogDefaultFolder(const QString &documents, const QString &home)
 {
     return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : home;
@@ -88,4 +77,15 @@ QString FileNameFromTitle(const QString &title)
     static const QRegularExpression ends(QStringLiteral("^[\\s.]+|[\\s.]+$"));
     name.remove(ends);
     return name.isEmpty() ? QStringLiteral("Report") : name;
+}
+
+QString MissingOutputFolder(const QString &fileName)
+{
+    const QString folder = QFileInfo(fileName).absolutePath();
+    return QFileInfo(folder).isDir() ? QString() : folder;
+}
+
+QString MissingOutputFolderText(const QString &folder)
+{
+    return QDir::toNativeSeparators(folder) + QStringLiteral("\r\n") + Language().GetText(QStringLiteral("G"), 107);
 }

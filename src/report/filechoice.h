@@ -20,13 +20,6 @@ QString ChangeFileExtension(const QString &fileName, const QString &extension);
 // before the first choice), the fallback.
 QString FileDialogStartFolder(const QString &stored, bool storedIsFolder, const QString &fallback);
 
-// The folder a file output would be written into when that folder does not exist; empty when it does.
-// File outputs never create folders: a mistyped folder is refused rather than made.
-QString MissingOutputFolder(const QString &fileName);
-
-// What the print dialog says about a missing output folder: the folder, a line break and numbered text
-// G 107 ("Path not valid !").
-QString MissingOutputFolderText(const QString &folder);
 // The folder a file dialog starts in when no stored folder serves: the documents folder when it exists,
 // else the home folder.
 QString FileDialogDefaultFolder(const QString &documents, const QString &home);
@@ -44,3 +37,11 @@ TFileDialogStart FileDialogStart(const QString &stored, bool storedIsFolder, con
 // systems trip over (/ \ : * ? " < > |) become "-", surrounding blanks and dots go; "Report" when nothing
 // is left.
 QString FileNameFromTitle(const QString &title);
+
+// The folder a file output would be written into when that folder does not exist; empty when it does.
+// File outputs never create folders: a mistyped folder is refused rather than made.
+QString MissingOutputFolder(const QString &fileName);
+
+// What the print dialog says about a missing output folder: the folder, a line break and numbered text
+// G 107 ("Path not valid !").
+QString MissingOutputFolderText(const QString &folder);

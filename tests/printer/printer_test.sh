@@ -24,6 +24,18 @@ trap '"$server" stop "$folder"' EXIT
 export CUPS_SERVER="$folder/run/cups.sock"
 lpstat -p "$queue"
 
+# A job that a filter could not process stops with this line in the error log.
+filter_failed() {
+  grep -qE 'Job stopped due to filter errors|Filter failed' "$folder/log/error_log" 2>/dev/null
+}
+
+# Says why the job printed nothing, with the server's error log, and fails.
+job_failed() {
+  echo "FAILED: $1; the CUPS error log says:"
+  grep -E '^E |\[Job [0-9]+\].*([Ee]rror|[Dd]enied|[Ff]ail|[Cc]an.t|[Uu]nable)' "$folder/log/error_log" 2>/dev/null || true
+  exit 1
+}
+
 # A print file that cannot be written whole is an error, and nothing reaches the queue. The file-size
 # limit lies just below the size of the job's file (as a stand-in lp on the PATH measures it), so only
 # the last writes fail, as on a disk that fills up at the end.
@@ -54,18 +66,6 @@ if [ "$status" -ne 1 ] \
     || ! grep -qF "The print system did not answer within 1 s; the job may not have been printed." <<<"$message"; then
   echo "FAILED: an lp that did not answer gave exit status $status: $message"; exit 1
 fi
-
-# A job that a filter could not process stops with this line in the error log.
-filter_failed() {
-  grep -qE 'Job stopped due to filter errors|Filter failed' "$folder/log/error_log" 2>/dev/null
-}
-
-# Says why the job printed nothing, with the server's error log, and fails.
-job_failed() {
-  echo "FAILED: $1; the CUPS error log says:"
-  grep -E '^E |\[Job [0-9]+\].*([Ee]rror|[Dd]enied|[Ff]ail|[Cc]an.t|[Uu]nable)' "$folder/log/error_log" 2>/dev/null || true
-  exit 1
-}
 
 status=0
 "$mirevo" print --table 3000 --pool 50m --gender men --from 990 --to 1000 --printer "$queue" --copies 1 || status=$?

@@ -1,11 +1,16 @@
 #include "testprinters.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QRandomGenerator>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace TestPrinters {
@@ -14,15 +19,17 @@ namespace {
 
 const QString kScript = QStringLiteral(MIREVO_PRIVATE_CUPS_SCRIPT);
 
-// The server's folder, made by Isolate; the server runs once a test has asked for queues.
+// The server's folder, named by Isolate and made when a test first asks for queues; the server runs from
+// then on.
 struct Server {
     QString folder;
+    bool made = false;
     bool running = false;
 
     ~Server()
     {
         // Static destruction: no Qt here, the script stops the server and removes the folder.
-        if (!folder.isEmpty()) {
+        if (made) {
             const std::string command = "'" + kScript.toStdString() + "' stop '" + folder.toStdString() + "'";
             [[maybe_unused]] const int ignored = std::system(command.c_str());
         }
@@ -63,14 +70,11 @@ void Isolate()
     Server &s = server();
     if (!s.folder.isEmpty())
         return;
-    QByteArray pattern = (QDir::tempPath() + QStringLiteral("/mirevo-cups.XXXXXX")).toLocal8Bit();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        return;
-    s.folder = QString::fromLocal8Bit(pattern);
-    // CUPS runs its filters as user "lp", which must enter the folder.
-    QFile::setPermissions(s.folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                        | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                        | QFileDevice::ExeOther);
+    // Named now, made only when a server starts: a test process that ends early leaves nothing behind.
+    s.folder = QStringLiteral("%1/mirevo-cups.%2.%3")
+                   .arg(QDir::tempPath())
+                   .arg(QCoreApplication::applicationPid())
+                   .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
     qputenv("CUPS_SERVER", (s.folder + QStringLiteral("/run/cups.sock")).toLocal8Bit());
     // Neither the machine's client settings nor a default printer chosen in the environment count.
     qputenv("CUPS_SERVERROOT", (s.folder + QStringLiteral("/conf")).toLocal8Bit());
@@ -105,6 +109,17 @@ bool Install(const QStringList &queues, QString *reason)
         return true;
     if (!Available(reason))
         return false;
+    if (!s.made) {
+        // A folder of that name that exists already is not ours.
+        if (::mkdir(s.folder.toLocal8Bit().constData(), 0755) != 0) {
+            if (reason)
+                *reason = QStringLiteral("the folder %1 could not be made: %2").arg(s.folder, QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+        s.made = true;
+        // CUPS runs its filters as user "lp", which must enter the folder whatever the umask.
+        ::chmod(s.folder.toLocal8Bit().constData(), 0755);
+    }
     if (s.running)
         return runScript(QStringList{QStringLiteral("queues"), s.folder, QStringLiteral("--hold")} + queues, nullptr, reason);
     const QStringList start{QStringLiteral("start"), QStringLiteral("--hold"), QStringLiteral("--owner"),

@@ -12,7 +12,6 @@
 #include "controls/fileedit.h"
 #include "controls/translation.h"
 #include "i18n/language.h"
-#include "points/controller.h"
 #include "report/document.h"
 #include "report/filechoice.h"
 #include "report/setup/pagesetup.h"
@@ -328,35 +327,29 @@ TEST_F(PointTableDialog, FailedPdfIsShownKeepsTheOldFileAndBringsTheDialogBack)
 // for PDF as for HTML.
 TEST_F(PointTableDialog, MissingFolderIsNamedAndNothingIsCreated)
 {
-    const QString folder = path(QStringLiteral("missing/deeper"));
-    const QString expected = folder + QStringLiteral("\r\nPath not valid !");
-    // Typed into the file name field as a user would; the message that follows is kept.
-    const auto answerWith = [this](TModalSteps &steps, const QString &file, QString *message) {
-        steps.Then<QFileDialog>(QStringLiteral("the file dialog"), [this, file](QFileDialog *fileDialog) {
-            EXPECT_TRUE(ChooseInFileDialog(fileDialog, path(file))) << file.toStdString();
+    const QString expected = path(QStringLiteral("missing/deeper")) + QStringLiteral("\r\nPath not valid !");
+    // The file typed into the file dialog, the message read, and the dialog still open after it.
+    const auto answerWith = [](TModalSteps &steps, const QString &file, QString *message) {
+        steps.Then<QFileDialog>(QStringLiteral("the file dialog"), [file](QFileDialog *fileDialog) {
+            EXPECT_TRUE(ChooseInFileDialog(fileDialog, file));
         });
         steps.Then<QMessageBox>(QStringLiteral("the message"), [message](QMessageBox *box) {
             *message = box->text();
             static_cast<QDialog *>(box)->accept();
         });
+        steps.Then<TTrvPrintDlg>(QStringLiteral("the dialog still open"), [](TTrvPrintDlg *dialog) { dialog->reject(); });
     };
 
     const auto printout = makePrintout();
-    QString pdfMessage;
-    bool pdfStayed = false;
-    TModalSteps pdfSteps;
-    pdfSteps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [](TFPrintPointTable *shown) {
+    QString message;
+    TModalSteps steps;
+    steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [](TFPrintPointTable *shown) {
         setRange(shown, QStringLiteral("1000"), QStringLiteral("1000"));
         shown->PdfButton()->click();
     });
-    answerWith(pdfSteps, QStringLiteral("missing/deeper/table.pdf"), &pdfMessage);
-    pdfSteps.Then<TFPrintPointTable>(QStringLiteral("the printout still open"), [&pdfStayed](TFPrintPointTable *shown) {
-        pdfStayed = shown->isVisible();
-        shown->reject();
-    });
-    EXPECT_EQ(runModally(*printout, pdfSteps), QDialog::Rejected);
-    EXPECT_EQ(pdfMessage, expected);
-    EXPECT_TRUE(pdfStayed);
+    answerWith(steps, path(QStringLiteral("missing/deeper/table.pdf")), &message);
+    EXPECT_EQ(runModally(*printout, steps), QDialog::Rejected);
+    EXPECT_EQ(message, expected);
 
     TTrvPrintDlg dialog;
     dialog.Report().OnOneExemplar = [](TTrvReport &report) {
@@ -364,18 +357,12 @@ TEST_F(PointTableDialog, MissingFolderIsNamedAndNothingIsCreated)
         report.Cell(0, QStringLiteral("table cell"), 0);
     };
     dialog.SetReportOptions(TPrnDlgOptions(pdCanPreview) | pdCanHTML);
-    QString htmlMessage;
-    bool htmlStayed = false;
+    message.clear();
     TModalSteps htmlSteps;
     htmlSteps.Then<TTrvPrintDlg>(QStringLiteral("the print dialog"), [](TTrvPrintDlg *shown) { shown->HtmlButton()->click(); });
-    answerWith(htmlSteps, QStringLiteral("missing/deeper/page.htm"), &htmlMessage);
-    htmlSteps.Then<TTrvPrintDlg>(QStringLiteral("the print dialog still open"), [&htmlStayed](TTrvPrintDlg *shown) {
-        htmlStayed = shown->isVisible();
-        shown->reject();
-    });
+    answerWith(htmlSteps, path(QStringLiteral("missing/deeper/page.htm")), &message);
     EXPECT_EQ(runModally(dialog, htmlSteps), QDialog::Rejected);
-    EXPECT_EQ(htmlMessage, expected);
-    EXPECT_TRUE(htmlStayed);
+    EXPECT_EQ(message, expected);
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("missing"))));
 }
 

@@ -135,33 +135,6 @@ TEST(FileChoice, StartFolder)
     EXPECT_EQ(FileDialogStartFolder(dir.path(), true, fallback), dir.path());
 }
 
-TEST(FileChoice, MissingOutputFolder)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("out")));
-    {
-        QFile file(dir.filePath(QStringLiteral("plain.txt")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-    const struct {
-        const char *file;
-        const char *missing; // relative to dir; nullptr when the folder exists
-    } cases[] = {
-        {"a.pdf", nullptr},
-        {"out/a.htm", nullptr},
-        {"gone/a.pdf", "gone"},
-        {"gone/deeper/a.htm", "gone/deeper"},
-        // A file is no folder.
-        {"plain.txt/a.htm", "plain.txt"},
-    };
-    for (const auto &c : cases) {
-        const QString expected = c.missing ? dir.filePath(QString::fromUtf8(c.missing)) : QString();
-        EXPECT_EQ(MissingOutputFolder(dir.filePath(QString::fromUtf8(c.file))), expected) << c.file;
-    }
-    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("gone"))));
-}
-
 TEST(FileChoice, DialogStartsInAnExistingFolderWithAFileName)
 {
     QTemporaryDir dir;
@@ -207,4 +180,31 @@ TEST(FileChoice, FileNameFromTitle)
     EXPECT_EQ(FileNameFromTitle(QStringLiteral("a\\b*c\"d<e>f|g")), QStringLiteral("a-b-c-d-e-f-g"));
     EXPECT_EQ(FileNameFromTitle(QStringLiteral("/")), QStringLiteral("-"));
     EXPECT_EQ(FileNameFromTitle(QString()), QStringLiteral("Report"));
+}
+
+TEST(FileChoice, MissingOutputFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("out")));
+    {
+        QFile file(dir.filePath(QStringLiteral("plain.txt")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        const char *file;
+        const char *missing; // relative to dir; nullptr when the folder exists
+    } cases[] = {
+        {"a.pdf", nullptr},
+        {"out/a.htm", nullptr},
+        {"gone/a.pdf", "gone"},
+        {"gone/deeper/a.htm", "gone/deeper"},
+        // A file is no folder.
+        {"plain.txt/a.htm", "plain.txt"},
+    };
+    for (const auto &c : cases) {
+        const QString expected = c.missing ? dir.filePath(QString::fromUtf8(c.missing)) : QString();
+        EXPECT_EQ(MissingOutputFolder(dir.filePath(QString::fromUtf8(c.file))), expected) << c.file;
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("gone"))));
 }
