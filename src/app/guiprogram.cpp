@@ -9,10 +9,19 @@
 #include "frame/trvapplication.h"
 #include "points/controller.h"
 #include "points/tablefolders.h"
+#include "report/setup/pagesetup.h"
+#include "report/trvprinter.h"
+#include "report/widgets/printdlg.h"
 #include "settings/programpaths.h"
 #include "settings/trvinifile.h"
 
 #include <cstdio>
+
+void InstallPrinting()
+{
+    InstallPrinterServices();
+    TTrvPrintDlg::SetPageSetupEditor(EditPageSetup);
+}
 
 std::unique_ptr<TFMain> StartCalculatorWindow(const std::function<void(const QString &)> &warn)
 {
@@ -22,6 +31,7 @@ std::unique_ptr<TFMain> StartCalculatorWindow(const std::function<void(const QSt
     // files. The windows are given it; nothing below reaches it another way.
     TBSSwPointTableController &tables = Controller();
     RegisterTableFolders(tables, DefaultTableFolders(ProgramPaths().programFolder()), warn);
+    InstallPrinting();
 
     try {
         SystemX().ShowStartScreen<TTrvFTarvoScreen>(1);

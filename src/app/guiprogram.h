@@ -7,6 +7,10 @@
 
 class TFMain;
 
+// What the windows print with: the system's printers, for documents and printer runs, and the page setup
+// editor behind every print dialog's Options button. StartCalculatorWindow calls it first.
+void InstallPrinting();
+
 // The start of the calculator window, after the application object exists: opens the settings file,
 // registers the table files in the program's table repository (warn gets one line for each file skipped),
 // shows the start screen for at least a second, creates the main window on that repository and shows it. Throws EBSProgramEnd when the user ends the

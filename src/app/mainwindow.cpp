@@ -51,7 +51,6 @@ TFMain::TFMain(const TBSSwPointTableController &tables, QWidget *parent)
     connect(m_ui->ActTerminate, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->ActAbout, &QAction::triggered, this, [] { SystemX().ShowAbout(); });
 
-    TTrvPrintDlg::SetPageSetupEditor(EditPageSetup);
     LoadInterfaceCatalogue(Language());
     LoadSwimTexts();
     m_calculator = std::make_unique<TTrvFPCalculator>(m_tables);

@@ -9,7 +9,7 @@
 #include "report/filechoice.h"
 #include "report/outputkinds.h"
 #include "report/reportstatus.h"
-#include "report/systemprintjob.h"
+#include "report/trvprinter.h"
 #include "report/trvreport.h"
 
 #include <exception>
@@ -201,7 +201,7 @@ int RunPrintCommand(const QStringList &args, TCliStreams &io)
     // The catalogue as the window loads it (the interface language's file over the English texts), so the
     // page comes out in the print language the window would use.
     LoadInterfaceCatalogue(Language());
-    InstallSystemPrintJob();
+    InstallPrinterServices();
 
     TTrvReport report;
     TPointTablePrintout printout(request.table, request.gender, request.age);

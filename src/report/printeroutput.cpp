@@ -27,7 +27,7 @@ ITrvPrintJob &TPrinterOutput::job() const
 
 void TPrinterOutput::Start(TTrvReport &report)
 {
-    report.Document().SaveSettings();
+    report.PageSetup().SaveSettings();
     ITrvPrintJob &printJob = job();
     printJob.SetTitle(TBSVersionInfo::Build().ProductTitle() + QStringLiteral(" - ") + report.OwnerCaption());
     if (printJob.CanCopy())

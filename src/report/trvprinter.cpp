@@ -20,7 +20,7 @@ TTrvPrinter::TTrvPrinter()
 TTrvPrinter::~TTrvPrinter()
 {
     if (Printing())
-        AbortDoc();
+        Abort();
 }
 
 QStringList TTrvPrinter::Printers() const
@@ -149,7 +149,7 @@ void TTrvPrinter::EndDoc()
         deliver(pdf);
 }
 
-void TTrvPrinter::AbortDoc()
+void TTrvPrinter::Abort()
 {
     if (m_painter && m_painter->isActive())
         m_painter->end();
@@ -191,4 +191,5 @@ TTrvPrinter &Printer()
 void InstallPrinterServices()
 {
     SetPrinterQuery(&Printer());
+    SetDefaultPrintJob(&Printer());
 }

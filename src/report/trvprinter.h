@@ -3,6 +3,7 @@
 #include "report/drawingsurface.h"
 #include "report/printererror.h"
 #include "report/printerquery.h"
+#include "report/printjob.h"
 
 #include <QPageLayout>
 #include <QString>
@@ -23,9 +24,9 @@ class TPainterSurface;
 //
 // A job's pages are drawn into a PDF document in memory, laid out as the printer's default paper with its
 // printable area; EndDoc writes it whole to a spool file and hands that to the printer's queue ("lp",
-// see SubmitToPrintQueue), so AbortDoc can discard a job completely: nothing reaches the printer. With an
+// see SubmitToPrintQueue), so Abort can discard a job completely: nothing reaches the printer. With an
 // output file set, a job goes to that PDF file instead, replacing the file only when it is written whole.
-class TTrvPrinter : public TPrinterQuery
+class TTrvPrinter : public TPrinterQuery, public ITrvPrintJob
 {
 public:
     // Selects the system's default printer (none when there is no default).
@@ -57,30 +58,30 @@ public:
     QPageLayout JobPageLayout() const;
 
     // Set before a job begins.
-    void SetLandscape(bool landscape) { m_landscape = landscape; }
+    void SetLandscape(bool landscape) override { m_landscape = landscape; }
     bool Landscape() const { return m_landscape; }
     // Whether the printer makes copies itself (a CUPS queue always does).
-    bool CanCopy() const;
-    void SetCopies(int copies) { m_copies = copies < 1 ? 1 : copies; }
+    bool CanCopy() const override;
+    void SetCopies(int copies) override { m_copies = copies < 1 ? 1 : copies; }
     int Copies() const { return m_copies; }
-    void SetTitle(const QString &title) { m_title = title; }
+    void SetTitle(const QString &title) override { m_title = title; }
     QString Title() const { return m_title; }
 
     // Writes jobs to a PDF file instead of a printer; empty prints again.
     void SetOutputFileName(const QString &fileName) { m_outputFileName = fileName; }
     QString OutputFileName() const { return m_outputFileName; }
 
-    void BeginDoc();
-    void NewPage();
+    void BeginDoc() override;
+    void NewPage() override;
     // Ends the job and hands it to the printer, waiting at most PrintQueueWaitSeconds() for the queue.
     // Throws ETrvPrinterError when the job does not reach the queue or the output file whole.
-    void EndDoc();
+    void EndDoc() override;
     // Ends the job and discards it.
-    void AbortDoc();
-    bool Printing() const;
+    void Abort() override;
+    bool Printing() const override;
     int PageNumber() const { return m_pageNumber; }
     // The canvas of the current page; only while a job runs.
-    TDrawingSurface &Canvas();
+    TDrawingSurface &Canvas() override;
 
 private:
     void submit(const QByteArray &pdf);
@@ -102,5 +103,6 @@ private:
 
 // The process-wide printer services, created on first use.
 TTrvPrinter &Printer();
-// Lets report documents read their printer from the process-wide services.
+// Makes the process-wide services the printer that documents read and that printer runs print on
+// (unless a report has a job of its own); the program calls it once where it starts.
 void InstallPrinterServices();

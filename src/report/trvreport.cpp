@@ -11,7 +11,8 @@
 
 TTrvReport::TTrvReport(QObject *owner)
     : QObject(owner)
-    , m_document(std::make_unique<TTrvDocument>())
+    , m_pageSetup(std::make_unique<TTrvDocument>())
+    , m_document(m_pageSetup.get())
     , m_idle(std::make_unique<TPageComposition>(*this, m_run, nullptr))
     , m_composition(m_idle.get())
 {
@@ -21,12 +22,12 @@ TTrvReport::~TTrvReport() = default;
 
 void TTrvReport::Loaded()
 {
-    m_document->LoadSettings();
+    m_pageSetup->LoadSettings();
 }
 
 QString TTrvReport::IniVarSection() const
 {
-    return m_iniVarSection.isEmpty() ? m_document->Name : m_iniVarSection;
+    return m_iniVarSection.isEmpty() ? m_pageSetup->Name : m_iniVarSection;
 }
 
 QString TTrvReport::OwnerCaption() const
@@ -54,8 +55,14 @@ void TTrvReport::Run(TReportOutput &output, ITrvReportStatus &status)
             report.m_composition = report.m_idle.get();
             report.m_status = nullptr;
             report.m_run.PageOpen = false;
+            report.m_document = report.m_pageSetup.get();
         }
-    } scope{*this, output.newComposition(*this, m_run)};
+    } scope{*this, nullptr};
+    // The run composes on its own copy of the page setup: what its handlers change for this run (the
+    // orientation, margins and columns) never reaches the page setup the user keeps.
+    m_runDocument = std::make_unique<TTrvDocument>(*m_pageSetup);
+    m_document = m_runDocument.get();
+    scope.composition = output.newComposition(*this, m_run);
     m_status = &status;
     m_composition = scope.composition.get();
     try {

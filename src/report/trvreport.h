@@ -79,8 +79,15 @@ public:
     // Section of the stored dialog values; the document's name when empty.
     QString IniVarSection() const;
     void SetIniVarSection(const QString &section) { m_iniVarSection = section; }
+    // Outside a run the page setup the user keeps (the editor changes it, a printer run stores it).
+    // During a run the run's own copy of it, which the run's handlers may change for that run only (its
+    // orientation, margins and columns): nothing of it reaches the kept page setup.
     TTrvDocument &Document() { return *m_document; }
     const TTrvDocument &Document() const { return *m_document; }
+    // The page as the last run composed it, kept until the next run; the page setup before the first run.
+    // The page setup the user keeps, also during a run.
+    TTrvDocument &PageSetup() { return *m_pageSetup; }
+    const TTrvDocument &LastRunDocument() const { return m_runDocument ? *m_runDocument : *m_pageSetup; }
     TPrnDlgOptions Options() const { return m_options; }
     void SetOptions(TPrnDlgOptions options) { m_options = options; }
 
@@ -178,7 +185,11 @@ private:
 
     int m_iniVarID = 0;
     QString m_iniVarSection;
-    std::unique_ptr<TTrvDocument> m_document;
+    std::unique_ptr<TTrvDocument> m_pageSetup;
+    // The copy a run composes with; it lives until the next run starts.
+    std::unique_ptr<TTrvDocument> m_runDocument;
+    // The page setup outside a run, the run's copy during one.
+    TTrvDocument *m_document = nullptr;
     TPrnDlgOptions m_options = TPrnDlgOptions(pdCanPreview) | pdCanHTML;
     int m_copies = 1;
     int m_reportFontPercent = 100;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/calculatorform.h"
+#include "app/guiprogram.h"
 #include "app/mainwindow.h"
 #include "controls/combobox.h"
 #include "controls/edit.h"
@@ -71,6 +72,7 @@ protected:
     // Creates the main window, shows it and waits until it has the keyboard.
     TFMain &openWindow()
     {
+        InstallPrinting();
         m_window = std::make_unique<TFMain>(m_tables);
         m_window->show();
         QApplication::setActiveWindow(m_window.get());

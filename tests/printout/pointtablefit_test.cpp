@@ -76,7 +76,7 @@ TEST_F(PointTableFitTest, NoCellTextRunsIntoTheNextColumnUnderTheResolvedFonts)
         ASSERT_GT(job.sheetCount(), 10);
 
         // The row layout: C41, eighteen times C51, C41; column edges in dots.
-        const TTrvDocument &doc = report.Document();
+        const TTrvDocument &doc = report.LastRunDocument();
         std::vector<int> edges{0, 41};
         for (int i = 0; i < 18; ++i)
             edges.push_back(edges.back() + 51);

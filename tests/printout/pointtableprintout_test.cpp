@@ -87,7 +87,7 @@ TEST_F(PointTablePrintoutTest, LandscapeWithTenMillimetreMarginsWhateverIsStored
     stored.MarginTop = 300;
     ASSERT_TRUE(stored.SaveSettings());
     const auto run = print(1000, 1000);
-    const TTrvDocument &doc = run->report.Document();
+    const TTrvDocument &doc = run->report.LastRunDocument();
     EXPECT_TRUE(run->job.landscape);
     EXPECT_TRUE(doc.Landscape);
     EXPECT_EQ(doc.MarginLeft, 100);
@@ -95,6 +95,43 @@ TEST_F(PointTablePrintoutTest, LandscapeWithTenMillimetreMarginsWhateverIsStored
     EXPECT_EQ(doc.MarginTop, 100);
     EXPECT_EQ(doc.MarginBottom, 100);
     EXPECT_EQ(run->report.ReportFontPercent(), 70);
+}
+
+// The printout's own landscape and margins hold for its runs only: neither a preview nor a print started
+// from the preview stores them as the user's page setup, which the page setup editor then shows.
+TEST_F(PointTablePrintoutTest, OwnLandscapeAndMarginsAreNeverStoredAsThePageSetup)
+{
+    TTrvDocument stored;
+    stored.Name = QStringLiteral("IPSPointTable");
+    stored.Landscape = false;
+    stored.MarginLeft = 250;
+    stored.MarginTop = 300;
+    ASSERT_TRUE(stored.SaveSettings());
+
+    TRecordingPrintJob job;
+    TTrvReport report;
+    TPointTablePrintout printout(Controller().GetPointTable(kFina2004), bssgMen, 99);
+    printout.Attach(report);
+    report.Loaded();
+    printout.SetRange(1000, 1000);
+    report.SetPrintJob(&job);
+    TTrvSilentStatus status;
+    report.PrintToPreview(status);
+    ASSERT_GT(report.PreviewPages().Count(), 0);
+    report.PrintToPrinter(status);
+    EXPECT_TRUE(job.landscape);
+
+    // The setup the report keeps, and the one in the settings file.
+    TTrvDocument reread;
+    reread.Name = QStringLiteral("IPSPointTable");
+    reread.LoadSettings();
+    for (const TTrvDocument *setup : {&report.Document(), &reread}) {
+        EXPECT_FALSE(setup->Landscape);
+        EXPECT_EQ(setup->MarginLeft, 250);
+        EXPECT_EQ(setup->MarginTop, 300);
+        EXPECT_EQ(setup->MarginRight, 150);
+        EXPECT_TRUE(setup->TitleLines.isEmpty());
+    }
 }
 
 TEST_F(PointTablePrintoutTest, HeadLinesNameTableGenderCourseAndAge)
@@ -115,7 +152,7 @@ TEST_F(PointTablePrintoutTest, HeadLinesNameTableGenderCourseAndAge)
     };
     for (const Case &c : cases) {
         const auto run = print(1, 1, c.course, c.gender, c.age);
-        const TTrvDocument &doc = run->report.Document();
+        const TTrvDocument &doc = run->report.LastRunDocument();
         EXPECT_EQ(doc.TitleLines, QStringList({QStringLiteral("FINA Point Scoring 2004"), c.line}));
         EXPECT_EQ(doc.HeadLeft, doc.TitleLines);
         ASSERT_EQ(doc.HeadRight.size(), 2);
@@ -194,7 +231,7 @@ TEST_F(PointTablePrintoutTest, PrintsInThePrintLanguageAndLeavesTheInterfaceInEn
     EXPECT_EQ(count(sheet, QStringLiteral("50 Fr")), 0);
     EXPECT_EQ(count(sheet, headLine), 1);
     EXPECT_EQ(count(sheet, hint), 1);
-    const TTrvDocument &doc = run->report.Document();
+    const TTrvDocument &doc = run->report.LastRunDocument();
     EXPECT_EQ(doc.TitleLines, QStringList({QStringLiteral("FINA Point Scoring 2004"), headLine}));
     ASSERT_EQ(doc.HeadRight.size(), 2);
     EXPECT_EQ(doc.HeadRight.at(1), hint);

@@ -33,6 +33,8 @@ protected:
         EnglishFormsFixture::SetUp();
         if (HasFatalFailure())
             return;
+        // Printer runs print on the system's printers, as the program sets up where it starts.
+        InstallPrinterServices();
         // Every test starts without a printer, whatever an earlier test of this process installed.
         installPrinters({});
     }

@@ -49,6 +49,8 @@ protected:
         m_report->PrintToPrinter(status);
     }
     TTrvDocument &doc() { return m_report->Document(); }
+    // The page as the last run composed it, with what the printout set for that run.
+    const TTrvDocument &runDoc() const { return m_report->LastRunDocument(); }
 
     // Page number and page column of every page head, in the order they were raised.
     std::vector<std::pair<int, int>> pageHeads() const
@@ -99,7 +101,7 @@ TEST_F(ReportComposeTest, TwoPageColumnsShareOnePageNumberAndTheSheetsHeadAndFoo
 
     // Setup 1 on A4 landscape: two columns of 1280 with a gap of 150; the sheet's last column ends at
     // 2970 - 130.
-    ASSERT_EQ(doc().ColumnWidth(), 1280);
+    ASSERT_EQ(runDoc().ColumnWidth(), 1280);
     const int sheetRight = dots(2970 - 130);
     for (int sheet = 0; sheet < 2; ++sheet) {
         SCOPED_TRACE(sheet);
@@ -141,7 +143,7 @@ TEST_F(ReportComposeTest, HeadOnColumnGivesEveryPageColumnItsOwnHeadFootAndNumbe
         SCOPED_TRACE(column);
         EXPECT_EQ(pages[size_t(column)].Text, QStringLiteral("Page %1").arg(column + 1));
         EXPECT_EQ(feet[size_t(column)].Text, QStringLiteral("Foot %1").arg(column + 1));
-        const int columnRight = dots(doc().PaperX(1000, column));
+        const int columnRight = dots(runDoc().PaperX(1000, column));
         EXPECT_NEAR(rightEnd(pages[size_t(column)]), columnRight, 2);
         EXPECT_NEAR(rightEnd(feet[size_t(column)]), columnRight, 2);
     }

@@ -3,7 +3,6 @@
 #include "reportfixture.h"
 #include "testprintout.h"
 
-#include "report/systemprintjob.h"
 #include "report/trvprinter.h"
 #include "report/trvreport.h"
 
@@ -44,14 +43,13 @@ protected:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             GTEST_SKIP() << "poppler-utils are not installed";
         m_printer.SetOutputFileName(path(QStringLiteral("printed.pdf")));
-        m_report.SetPrintJob(&m_job);
+        m_report.SetPrintJob(&m_printer);
         m_printout.attach(m_report);
         m_printout.headLeft = {QStringLiteral("Club results")};
         m_printout.lines = 70;
     }
 
     TTrvPrinter m_printer;
-    TSystemPrintJob m_job{m_printer};
     TTrvReport m_report;
     TestPrintout m_printout;
 };

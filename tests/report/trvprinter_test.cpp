@@ -168,7 +168,7 @@ TEST_F(PrinterTest, AbortedJobLeavesNothing)
     printer.BeginDoc();
     printer.Canvas().TextOut(10, 10, QStringLiteral("never printed"));
     printer.NewPage();
-    printer.AbortDoc();
+    printer.Abort();
     EXPECT_FALSE(printer.Printing());
     QFile kept(file);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));

@@ -9,7 +9,6 @@
 #include "report/filechoice.h"
 #include "report/outputkinds.h"
 #include "report/printerproperties.h"
-#include "report/systemprintjob.h"
 #include "report/trvprinter.h"
 #include "report/widgets/previewdlg.h"
 #include "report/widgets/statusdlg.h"
@@ -58,7 +57,6 @@ TTrvPrintDlg::TTrvPrintDlg(QWidget *parent)
     // No button that does nothing: without a page setup dialog there is no Options button.
     m_ui->btnOptions->setVisible(bool(pageSetupEditor()));
 
-    InstallSystemPrintJob();
     // A choice from the installed printers only: a typed name would be stored while another printer prints.
     m_ui->CBPrinters->SetStyle(TTrvComboBox::csDropDownList);
     fillPrinters();
