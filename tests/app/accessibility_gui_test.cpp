@@ -54,14 +54,15 @@ TEST_F(Accessibility, NamesFollowTheLanguageWhenTheFormsAreTranslatedAgain)
         QWidget *widget = printout.findChild<QWidget *>(QString::fromLatin1(control));
         return widget ? QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name) : QString();
     };
-    EXPECT_EQ(nameOf("CBPrinters"), QStringLiteral("Printer"));
-    EXPECT_EQ(nameOf("EPointsMin"), QStringLiteral("Points from"));
+    // The fields are their labels' buddies, so they take the labels' texts.
+    EXPECT_EQ(nameOf("CBPrinters"), QStringLiteral("Printer name"));
+    EXPECT_EQ(nameOf("EPointsMin"), QStringLiteral("Print points from (min. 1)"));
 
     // A language file loaded with form translation renames the open windows' controls.
     ASSERT_TRUE(QFile::copy(QStringLiteral(MIREVO_LANGUAGE_DIR "/mirevo.xde"), path(QStringLiteral("mirevo.xde"))));
     ASSERT_TRUE(Language().LoadLanguage(1, true));
-    EXPECT_EQ(nameOf("CBPrinters"), QStringLiteral("Drucker"));
-    EXPECT_EQ(nameOf("EPointsMin"), QStringLiteral("Punkte von"));
+    EXPECT_EQ(nameOf("CBPrinters"), QStringLiteral("Druckername"));
+    EXPECT_EQ(nameOf("EPointsMin"), QStringLiteral("Punkte von min. 1"));
     EXPECT_EQ(nameOf("edtExemplare"), QStringLiteral("Anzahl Exemplare"));
 }
 

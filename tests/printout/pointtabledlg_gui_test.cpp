@@ -609,7 +609,7 @@ TEST_F(PointTableDialog, PointFieldsHaveAcceleratorsInEnglishAndGerman)
     };
     const Case cases[] = {
         {"English", QStringLiteral("Print points &from (min. 1):"), QStringLiteral("&to (max. 1100):"), Qt::Key_F, Qt::Key_T},
-        {"German", QStringLiteral("Punkte drucken &von (min. 1):"), QStringLiteral("&bis (max. 1100):"), Qt::Key_V, Qt::Key_B},
+        {"German", QStringLiteral("Punkte &von min. 1:"), QStringLiteral("&bis max. 1100:"), Qt::Key_V, Qt::Key_B},
     };
     ASSERT_TRUE(QFile::copy(QStringLiteral(MIREVO_LANGUAGE_DIR "/mirevo.xde"), path(QStringLiteral("mirevo.xde"))));
     for (const Case &c : cases) {
