@@ -10,6 +10,7 @@
 #include "controls/radiobutton.h"
 #include "controls/radiogroup.h"
 #include "frame/trvapplication.h"
+#include "points/controller.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -20,7 +21,9 @@ int main(int argc, char **argv)
 {
     TTrvApplication app(argc, argv);
     const QByteArray mode = argc > 1 ? argv[1] : "score";
-    std::unique_ptr<TFMain> window = StartCalculatorWindow([](const QString &warning) {
+    TBSSwPointTableController tables;
+    RegisterBuiltInPointTables(tables);
+    std::unique_ptr<TFMain> window = StartCalculatorWindow(tables, [](const QString &warning) {
         std::fprintf(stderr, "warning: %s\n", warning.toLocal8Bit().constData());
     });
     struct Choice {

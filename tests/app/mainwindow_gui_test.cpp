@@ -111,21 +111,16 @@ TEST_F(MainWindow, StartListsTheUsersTableFilesAndLaterTables)
     writeLines(folder + QStringLiteral("/club.txt"),
                {QStringLiteral("[Header]"), QStringLiteral("ID=7703"), QStringLiteral("Name=Club Start Table"),
                 QStringLiteral("Version=2026")});
-    // The program's repository lives on after this test: the tables it adds go again.
-    const auto removeTables = qScopeGuard([] {
-        Controller().Remove(7703);
-        Controller().Remove(7704);
-    });
     QStringList warnings;
-    m_window = StartCalculatorWindow([&warnings](const QString &w) { warnings << w; });
+    m_window = StartCalculatorWindow(m_tables, [&warnings](const QString &w) { warnings << w; });
     ASSERT_TRUE(m_window);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
     TTrvComboBox *list = m_window->Calculator()->PointTables();
     EXPECT_TRUE(list->Items().contains(QStringLiteral("Club Start Table 2026")));
-    Controller().Register(std::make_shared<TBSSwTextPointTableClass>(
+    m_tables.Register(std::make_shared<TBSSwTextPointTableClass>(
         7704, QStringLiteral("[Header]\nName=Club Later Table\n"), QStringLiteral("memory")));
     EXPECT_TRUE(list->Items().contains(QStringLiteral("Club Later Table")));
-    Controller().Remove(7703);
+    m_tables.Remove(7703);
     EXPECT_FALSE(list->Items().contains(QStringLiteral("Club Start Table 2026")));
     EXPECT_TRUE(QTest::qWaitFor([] { return SystemX().StartScreen() == nullptr; }, 3000));
     TTrvForm::SetMainForm(nullptr);
@@ -223,7 +218,7 @@ TEST_F(MainWindow, CancelledProjectChoiceUnwindsTheStart)
         chooser->reject();
     });
     try {
-        m_window = StartCalculatorWindow([](const QString &) {});
+        m_window = StartCalculatorWindow(m_tables, [](const QString &) {});
         ADD_FAILURE() << "the start went on";
     } catch (const EBSProgramEnd &end) {
         EXPECT_EQ(end.ExitCode(), 0);
@@ -242,7 +237,7 @@ TEST_F(MainWindow, StartSequenceShowsTheStartScreenForASecond)
     QStringList warnings;
     QElapsedTimer clock;
     clock.start();
-    m_window = StartCalculatorWindow([&warnings](const QString &w) { warnings << w; });
+    m_window = StartCalculatorWindow(m_tables, [&warnings](const QString &w) { warnings << w; });
     ASSERT_TRUE(m_window);
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_EQ(TTrvForm::MainForm(), m_window.get());
