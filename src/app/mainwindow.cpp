@@ -2,15 +2,20 @@
 
 #include "app/calculatorform.h"
 #include "app/explanationarea.h"
+#include "app/pointtablesdlg.h"
 #include "calculator/calcexplanation.h"
 #include "calculator/interfacetexts.h"
+#include "calculator/tabletexts.h"
+#include "controls/combobox.h"
 #include "frame/svgicon.h"
 #include "frame/systemx.h"
 #include "frame/tarvoform.h"
 #include "i18n/language.h"
 #include "i18n/swimtexts.h"
+#include "points/controller.h"
 #include "printout/widgets/pointtabledlg.h"
 #include "report/setup/pagesetup.h"
+#include "settings/programpaths.h"
 
 #include "ui_mainwindow.h"
 
@@ -29,7 +34,7 @@ QString MainFooterText(int year)
     return QStringLiteral("© 2006-%1 Tarvo Software  ·  www.tarvo-software.example").arg(year);
 }
 
-TFMain::TFMain(const TBSSwPointTableController &tables, QWidget *parent)
+TFMain::TFMain(TBSSwPointTableController &tables, QWidget *parent)
     : TTrvForm(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_tables(tables), m_ui(std::make_unique<Ui::TFMain>())
@@ -43,6 +48,7 @@ TFMain::TFMain(const TBSSwPointTableController &tables, QWidget *parent)
     m_ui->ActAbout->setIcon(MainImage(miAbout));
     m_ui->ActPrintPointTable->setIcon(MainImage(miPrint));
     connect(m_ui->ActPrintPointTable, &QAction::triggered, this, &TFMain::PrintPointTable);
+    connect(m_ui->ActPointTables, &QAction::triggered, this, &TFMain::ShowPointTables);
     connect(m_ui->ActTerminate, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->ActAbout, &QAction::triggered, this, [] { SystemX().ShowAbout(); });
 
@@ -52,7 +58,11 @@ TFMain::TFMain(const TBSSwPointTableController &tables, QWidget *parent)
     m_calculator = std::make_unique<TTrvFPCalculator>(m_tables);
     m_explanation = new TExplanationArea(m_ui->ClientArea);
     connect(m_calculator.get(), &TTrvFPCalculator::Calculated, this, &TFMain::explainCalculation);
+    // After the calculator has listed the tables again (it is connected first).
+    connect(&m_tables, &TBSSwPointTableController::TablesChanged, this, &TFMain::showTableNotice);
+    connect(m_calculator->PointTables(), &QComboBox::currentIndexChanged, this, &TFMain::showTableNotice);
     placeCalculatorPanel();
+    showTableNotice();
 
     m_ui->PnlFoot->setText(MainFooterText(QDate::currentDate().year()));
 }
@@ -88,8 +98,28 @@ void TFMain::explainCalculation(const TCalcInput &input, const TCalcOutput &outp
     const BSRef<IBSSwPoints> table = m_calculator->CurrentTable();
     if (!table)
         return;
+    const QString notice = NoBaseTimesNotice(*table, Language());
+    m_showsNotice = !notice.isEmpty();
+    if (m_showsNotice) {
+        m_explanation->SetLines({notice});
+        return;
+    }
     const TCalcExplanation calc = ExplainCalculation(*table, input, output);
     m_explanation->SetLines(CalcExplanationLines(calc, input.eventRow, Language()));
+}
+
+void TFMain::showTableNotice()
+{
+    const BSRef<IBSSwPoints> table = m_tables.GetPointTable(m_calculator->TableID(), m_calculator->CourseCode());
+    const QString notice = NoBaseTimesNotice(*table, Language());
+    if (!notice.isEmpty()) {
+        m_explanation->SetLines({notice});
+        m_showsNotice = true;
+    } else if (m_showsNotice) {
+        // The sentence was about the table chosen before.
+        m_explanation->SetLines({});
+        m_showsNotice = false;
+    }
 }
 
 QWidget *TFMain::ClientArea() const
@@ -132,10 +162,20 @@ QAction *TFMain::PrintPointTableAction() const
     return m_ui->ActPrintPointTable;
 }
 
+QAction *TFMain::PointTablesAction() const
+{
+    return m_ui->ActPointTables;
+}
+
 void TFMain::PrintPointTable()
 {
     TFPrintPointTable::Execute(m_tables, m_calculator->TableID(), m_calculator->Age(), m_calculator->CourseCode(),
                                m_calculator->GenderCode(), this);
+}
+
+void TFMain::ShowPointTables()
+{
+    TFPointTables::Execute(m_tables, DefaultTableLocations(ProgramPaths().programFolder()), m_calculator->TableID(), this);
 }
 
 void TFMain::showEvent(QShowEvent *event)

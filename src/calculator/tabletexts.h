@@ -22,7 +22,7 @@ enum class TTablesText {
     BaseTimeCounts = 118,  // "no base times;1 base time;%d base times"
     SectionCounts = 119,   // "no sections;1 section;%d sections"
     PreviewColumns = 120,  // "Line;Pool;Gender;Ages;Event;Time;Time 2"
-    NewTable = 121,        // "New table %d, written to %s."
+    NewTable = 121,        // "Adds the new table %d as %s."
     ReplacesFile = 122,    // "Replaces the table file %s."
     FillsBuiltIn = 123,    // "Gives the built-in %s its base times; the file is %s."
     Ready = 124,           // "%s in %s, no problems: ready to import."

@@ -142,12 +142,13 @@ TEST_F(MainWindow, MenuAndToolBarHoldPrintAboutAndQuit)
     ASSERT_EQ(menus.size(), 1);
     EXPECT_EQ(plain(menus.at(0)->text()), QStringLiteral("File"));
     const QList<QAction *> file = menus.at(0)->menu()->actions();
-    ASSERT_EQ(file.size(), 5);
+    ASSERT_EQ(file.size(), 6);
     EXPECT_EQ(file.at(0), window.PrintPointTableAction());
-    EXPECT_TRUE(file.at(1)->isSeparator());
-    EXPECT_EQ(file.at(2), window.AboutAction());
-    EXPECT_TRUE(file.at(3)->isSeparator());
-    EXPECT_EQ(file.at(4), window.TerminateAction());
+    EXPECT_EQ(file.at(1), window.PointTablesAction());
+    EXPECT_TRUE(file.at(2)->isSeparator());
+    EXPECT_EQ(file.at(3), window.AboutAction());
+    EXPECT_TRUE(file.at(4)->isSeparator());
+    EXPECT_EQ(file.at(5), window.TerminateAction());
 
     const QList<QAction *> tools = window.ToolBar()->actions();
     ASSERT_EQ(tools.size(), 5);
@@ -159,6 +160,7 @@ TEST_F(MainWindow, MenuAndToolBarHoldPrintAboutAndQuit)
 
     EXPECT_EQ(plain(window.PrintPointTableAction()->text()), QStringLiteral("Print points"));
     EXPECT_EQ(window.PrintPointTableAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_EQ(plain(window.PointTablesAction()->text()), QStringLiteral("Point tables…"));
     EXPECT_EQ(plain(window.TerminateAction()->text()), QStringLiteral("Quit"));
     EXPECT_EQ(window.TerminateAction()->toolTip(), QStringLiteral("Quit TARVO Mirevo"));
     EXPECT_EQ(plain(window.AboutAction()->text()), QStringLiteral("About Mirevo"));
@@ -333,6 +335,7 @@ TEST_F(MainWindow, ShippedGermanFileGivesAGermanWindow)
     EXPECT_EQ(plain(window.TerminateAction()->text()), QStringLiteral("Beenden"));
     EXPECT_EQ(window.TerminateAction()->toolTip(), QStringLiteral("TARVO Mirevo beenden"));
     EXPECT_EQ(plain(window.AboutAction()->text()), QStringLiteral("Über Mirevo"));
+    EXPECT_EQ(plain(window.PointTablesAction()->text()), QStringLiteral("Punktetabellen…"));
 
     TTrvFPCalculator &c = *window.Calculator();
     EXPECT_EQ(c.windowTitle(), QStringLiteral("Punkte berechnen"));

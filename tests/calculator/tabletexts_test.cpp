@@ -113,7 +113,7 @@ TEST(TablesTexts, OriginsCountsImportsAndRemovals)
     target.header.id = 7001;
     target.header.name = QStringLiteral("Club");
     target.outputPath = QStringLiteral("/t/7001.txt");
-    EXPECT_EQ(ImportTargetText(target, english), QStringLiteral("New table 7001, written to /t/7001.txt."));
+    EXPECT_EQ(ImportTargetText(target, english), QStringLiteral("Adds the new table 7001 as /t/7001.txt."));
     target.kind = TImportKind::ReplacesFile;
     EXPECT_EQ(ImportTargetText(target, english), QStringLiteral("Replaces the table file /t/7001.txt."));
     target.kind = TImportKind::FillsBuiltIn;
