@@ -3,6 +3,7 @@
 #include "app/controlnames.h"
 #include "calculator/tabletexts.h"
 #include "domain/calculatorevents.h"
+#include "i18n/builtincatalogue.h"
 #include "i18n/language.h"
 #include "i18n/swimtexts.h"
 #include "points/controller.h"
@@ -18,13 +19,16 @@
 
 namespace {
 
-// The event names a list may use besides table keys: those the calculator shows.
+// The event names a list may use besides table keys: those the calculator shows, and the English ones
+// that the command line reads and its help shows.
 TEventNames calculatorEventNames()
 {
     QStringList names;
     for (int row = 0; row < CalcEventCount; ++row)
         names << EventName(row);
-    return TEventNames(names);
+    TEventNames eventNames(names);
+    eventNames.AddNames(EventNamesIn(BuiltInCatalogueLines()));
+    return eventNames;
 }
 
 } // namespace

@@ -430,7 +430,8 @@ TEST_F(TablesWindow, GermanTexts)
     EXPECT_EQ(m_window->Explanation()->Lines(),
               QStringList{QStringLiteral("DSV Masters 98 wird ohne Basiszeiten ausgeliefert; importieren Sie sie mit Datei → "
                                          "Punktetabellen…")});
-    const QString csv = writeCsv(QStringLiteral("club.csv"), "pool,gender,event,time\n50m,men,50m Freistil,22.00\n");
+    const QString csv = writeCsv(QStringLiteral("club.csv"), "pool,gender,event,time\n50m,men,50m Freistil,22.00\n"
+                                                             "50m,men,100m Freestyle,49.00\n");
     const bool came = withTablesWindow([&](TFPointTables *window) {
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Punktetabellen"));
         EXPECT_EQ(plain(window->ImportButton()->text()), QStringLiteral("CSV importieren…"));
@@ -439,10 +440,10 @@ TEST_F(TablesWindow, GermanTexts)
         EXPECT_EQ(row(window->Tables(), 3000)[3], QStringLiteral("134 Basiszeiten"));
         importThrough(window, csv, [&](TFTableImport *import) {
             EXPECT_EQ(import->windowTitle(), QStringLiteral("Basiszeiten importieren"));
-            // German event names are read under the German interface.
+            // The German event names of the interface are read, and the English ones of the command line.
             import->IdField()->setValue(7005);
             EXPECT_TRUE(problems(import).isEmpty()) << problems(import).join(QLatin1Char('\n')).toStdString();
-            EXPECT_EQ(import->StateLabel()->text(), QStringLiteral("1 Basiszeit, 1 Abschnitt, keine Fehler: bereit zum Import."));
+            EXPECT_EQ(import->StateLabel()->text(), QStringLiteral("2 Basiszeiten, 1 Abschnitt, keine Fehler: bereit zum Import."));
             EXPECT_EQ(plain(import->CancelButton()->text()), QStringLiteral("Abbrechen"));
         });
     });
