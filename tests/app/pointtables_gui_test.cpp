@@ -5,6 +5,7 @@
 #include "app/explanationarea.h"
 #include "app/pointtablesdlg.h"
 #include "app/tableimportdlg.h"
+#include "printout/widgets/pointtabledlg.h"
 #include "calculator/tabletexts.h"
 #include "points/tablefolders.h"
 #include "tablefiles/basetimesexport.h"
@@ -349,6 +350,32 @@ TEST_F(TablesWindow, OpenFolderShowsTheUsersTableFolder)
     EXPECT_TRUE(came);
     EXPECT_EQ(opener.opened, QList<QUrl>{QUrl::fromLocalFile(userFolder())});
     EXPECT_TRUE(QDir(userFolder()).exists());
+}
+
+// "Print points" on a table without base times: the printout's dialog says so in the same sentence, above its
+// buttons; on a table with base times it does not.
+TEST_F(TablesWindow, ThePrintoutOfATableWithoutBaseTimesSaysSo)
+{
+    openWindow();
+    for (const int32_t table : {1005, 3000}) {
+        calc().PointTables()->SelectKey(table);
+        QString said;
+        bool opened = false;
+        whenModal<TFPrintPointTable>([&said, &opened](TFPrintPointTable *dialog) {
+            opened = true;
+            if (const auto *line = dialog->findChild<QLabel *>(QStringLiteral("LblNoBaseTimes"))) {
+                said = line->text();
+                EXPECT_TRUE(line->isVisible());
+                // Above the buttons.
+                EXPECT_LT(line->mapTo(dialog, QPoint(0, line->height())).y(), dialog->PrintButton()->mapTo(dialog, QPoint()).y());
+            }
+            dialog->reject();
+        });
+        m_window->PrintPointTableAction()->trigger();
+        EXPECT_TRUE(opened) << table;
+        EXPECT_EQ(said, table == 1005 ? QStringLiteral("DSV Masters 98 ships without base times; import them with File → Point tables…")
+                                      : QString());
+    }
 }
 
 // Both forms for the keyboard and screen readers: every control that takes the focus has an accessible

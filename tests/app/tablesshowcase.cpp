@@ -1,7 +1,8 @@
 // Opens the tables window over the calculator window, for looking at it on a real display (or under
 // xvfb-run with a screenshot).
-// Usage: tables_showcase [main | list | import FILE.csv [ID]]
+// Usage: tables_showcase [main | print | list | import FILE.csv [ID]]
 //   main    the calculator window alone, as it starts (with the sentence of a table without base times)
+//   print   the point table printout of the table the calculator starts with ("Print points")
 //   list    the tables window (File → "Point tables…")
 //   import  the import of FILE.csv over it, for the ID given or the one the window suggests
 // The user's tables are those of $XDG_DATA_HOME; nothing is written unless "Import" is clicked.
@@ -32,6 +33,10 @@ int main(int argc, char **argv)
     QTimer::singleShot(1500, window.get(), [&tables, &window, mode, csv, id] {
         if (mode == "main")
             return;
+        if (mode == "print") {
+            window->PrintPointTableAction()->trigger();
+            return;
+        }
         const TTableLocations locations = DefaultTableLocations(ProgramPaths().programFolder());
         TFPointTables list(tables, locations, 1005, window.get());
         if (mode == "import" && !csv.isEmpty()) {
