@@ -4,6 +4,7 @@
 
 #include "points/controller.h"
 #include "points/tablefolders.h"
+#include "tablefiles/importpreview.h"
 
 #include "tablefilesfixture.h"
 
@@ -246,4 +247,52 @@ TEST_F(UserTables, RemovingAUsersTable)
     EXPECT_EQ(m_tables.FindClass(7002), nullptr);
     EXPECT_FALSE(QFile::exists(user(QStringLiteral("club.txt"))));
     EXPECT_FALSE(RemoveUserTable(m_tables, 7002, m_locations, &error));
+}
+
+// The rows an import shows, in the list's words, and the ID and name it starts from.
+TEST_F(UserTables, WhatAnImportShowsAndSuggests)
+{
+    TImportRequest request;
+    request.id = 7100;
+    request.name = QStringLiteral("Club");
+    const TTableImport import = PrepareTargetImport(ResolveImportTarget(m_tables, request),
+                                                    "pool;gender;age_from;age_to;event;time;time2\n"
+                                                    "50m;men;;;100m Freestyle;48,30;\n"
+                                                    "any;w;;29;200_BA;2:08,40;2:50\n"
+                                                    "25y;x;90;;4 x 100m Medley Relay;4:00;\n",
+                                                    EnglishEventNames());
+    ASSERT_TRUE(import.Usable()) << ProblemTexts(import.problems).join(QLatin1Char('\n')).toStdString();
+    QStringList rows;
+    for (const TImportPreviewRow &row : ImportPreviewRows(import.list))
+        rows << QStringList{QString::number(row.line), row.pool, row.gender, row.ages, row.event, row.time, row.time2}.join(QLatin1Char('|'));
+    EXPECT_EQ(rows, QStringList({"2|50m|men||100_FR|48.30|", "3|any|women|-29|200_BA|2:08.40|2:50.00",
+                                 "4|25y|mixed|90-|4_100_IM|4:00.00|"}));
+
+    const QString user = m_locations.userFolder;
+    const struct {
+        const char *what;
+        std::optional<int32_t> selected;
+        const char *csv;
+        int32_t suggested;
+    } cases[] = {
+        {"a built-in table without base times, selected", 1005, "list.csv", 1005},
+        {"the user's own table, selected", 7001, "list.csv", 7001},
+        {"a built-in table with base times: a free ID", 3000, "list.csv", 7003},
+        {"the file's name when no other table has it", std::nullopt, "7300.csv", 7300},
+        {"the file's name of a built-in table without base times", std::nullopt, "1006.csv", 1006},
+        {"the file's name taken by a table with base times", std::nullopt, "3000.csv", 7003},
+        {"nothing to go by", std::nullopt, "club.csv", 7003},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(SuggestedImportId(m_tables, c.selected, m_dir.filePath(QString::fromUtf8(c.csv)), user), c.suggested) << c.what;
+    EXPECT_EQ(SuggestedTableName(QStringLiteral("/a/Club Masters 2026.csv")), QStringLiteral("Club Masters 2026"));
+
+    // What a table file of an ID would be to the repository.
+    EXPECT_EQ(TableIdUseText(m_tables, 7001, user + QStringLiteral("/7001.txt")),
+              QStringLiteral("the program lists this file as table 7001"));
+    EXPECT_EQ(TableIdUseText(m_tables, 1008, user + QStringLiteral("/1008.txt")),
+              QStringLiteral("the program takes the base times of DSV Master Performance Table 2004 (ID 1008) from this file"));
+    EXPECT_EQ(TableIdUseText(m_tables, 7001, m_dir.filePath(QStringLiteral("copy.txt"))),
+              QStringLiteral("ID 7001 is taken by Club 2026: in a table folder the file is skipped"));
+    EXPECT_EQ(TableIdUseText(m_tables, 0, user + QStringLiteral("/x.txt")), QString());
 }
