@@ -107,6 +107,28 @@ protected:
         QTest::keyClicks(field, QString::fromUtf8(text));
     }
 
+    // The accelerator letters of the form's labels and buttons, in lower case.
+    static QStringList accelerators(QWidget *form)
+    {
+        QStringList letters;
+        for (QWidget *widget : form->findChildren<QWidget *>()) {
+            QString text;
+            if (auto *label = qobject_cast<QLabel *>(widget))
+                text = label->text();
+            else if (auto *button = qobject_cast<QPushButton *>(widget))
+                text = button->text();
+            const qsizetype at = text.indexOf(QLatin1Char('&'));
+            if (at >= 0 && at + 1 < text.size())
+                letters << text.mid(at + 1, 1).toLower();
+        }
+        return letters;
+    }
+
+    static bool allDifferent(const QStringList &letters)
+    {
+        return letters.size() == QSet<QString>(letters.begin(), letters.end()).size();
+    }
+
     static QStringList problems(const TFTableImport *import)
     {
         QStringList texts;
@@ -402,21 +424,6 @@ TEST_F(TablesWindow, KeyboardAndScreenReaders)
         } while (widget != first);
         return visited;
     };
-    // The accelerator letters of the form's labels and buttons.
-    const auto accelerators = [](QWidget *form) {
-        QStringList letters;
-        for (QWidget *widget : form->findChildren<QWidget *>()) {
-            QString text;
-            if (auto *label = qobject_cast<QLabel *>(widget))
-                text = label->text();
-            else if (auto *button = qobject_cast<QPushButton *>(widget))
-                text = button->text();
-            const qsizetype at = text.indexOf(QLatin1Char('&'));
-            if (at >= 0 && at + 1 < text.size())
-                letters << text.mid(at + 1, 1).toLower();
-        }
-        return letters;
-    };
     bool escaped = false;
     const bool came = withTablesWindow([&](TFPointTables *window) {
         EXPECT_EQ(tabOrder(window, window->Tables()),
@@ -424,7 +431,7 @@ TEST_F(TablesWindow, KeyboardAndScreenReaders)
         EXPECT_EQ(window->Tables()->accessibleName(), QStringLiteral("Point tables"));
         EXPECT_EQ(window->ImportButton()->accessibleName(), QStringLiteral("Import CSV"));
         const QStringList letters = accelerators(window);
-        EXPECT_EQ(letters.size(), QSet<QString>(letters.begin(), letters.end()).size()) << letters.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(allDifferent(letters)) << letters.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(letters.size(), 5);
         importThrough(window, csv, [&](TFTableImport *import) {
             import->IdField()->setValue(7004);
@@ -434,8 +441,7 @@ TEST_F(TablesWindow, KeyboardAndScreenReaders)
             EXPECT_EQ(import->IdField()->accessibleName(), QStringLiteral("ID"));
             EXPECT_EQ(import->Problems()->accessibleName(), QStringLiteral("Problems"));
             const QStringList importLetters = accelerators(import);
-            EXPECT_EQ(importLetters.size(), QSet<QString>(importLetters.begin(), importLetters.end()).size())
-                << importLetters.join(QLatin1Char(' ')).toStdString();
+            EXPECT_TRUE(allDifferent(importLetters)) << importLetters.join(QLatin1Char(' ')).toStdString();
             EXPECT_EQ(importLetters.size(), 8);
             QTest::keyClick(import, Qt::Key_Escape);
             EXPECT_FALSE(import->isVisible());
@@ -465,6 +471,7 @@ TEST_F(TablesWindow, GermanTexts)
         EXPECT_EQ(plain(window->RemoveButton()->text()), QStringLiteral("Entfernen"));
         EXPECT_EQ(window->Tables()->headerItem()->text(2), QStringLiteral("Herkunft"));
         EXPECT_EQ(row(window->Tables(), 3000)[3], QStringLiteral("134 Basiszeiten"));
+        EXPECT_TRUE(allDifferent(accelerators(window))) << accelerators(window).join(QLatin1Char(' ')).toStdString();
         importThrough(window, csv, [&](TFTableImport *import) {
             EXPECT_EQ(import->windowTitle(), QStringLiteral("Basiszeiten importieren"));
             // The German event names of the interface are read, and the English ones of the command line.
@@ -472,6 +479,8 @@ TEST_F(TablesWindow, GermanTexts)
             EXPECT_TRUE(problems(import).isEmpty()) << problems(import).join(QLatin1Char('\n')).toStdString();
             EXPECT_EQ(import->StateLabel()->text(), QStringLiteral("2 Basiszeiten, 1 Abschnitt, keine Fehler: bereit zum Import."));
             EXPECT_EQ(plain(import->CancelButton()->text()), QStringLiteral("Abbrechen"));
+            EXPECT_EQ(accelerators(import).size(), 8);
+            EXPECT_TRUE(allDifferent(accelerators(import))) << accelerators(import).join(QLatin1Char(' ')).toStdString();
         });
     });
     EXPECT_TRUE(came);
