@@ -1,5 +1,6 @@
 #include "app/calculatorform.h"
 
+#include "app/historyaccessible.h"
 #include "app/historydelegate.h"
 #include "calculator/calculation.h"
 #include "calculator/historylayout.h"
@@ -37,13 +38,11 @@ TTrvFPCalculator::TTrvFPCalculator(const TBSSwPointTableController &tables, QWid
         buttons->setSpacing(0);
     }
 
-    // The history: fixed rows drawn in columns on the button-face colour.
+    // The history: fixed rows drawn in columns on the button-face colour, read as a table by screen readers.
     TTrvListBox *history = m_ui->LBPoints;
     history->setItemDelegate(new THistoryDelegate(history));
-    QPalette palette = history->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
-    history->setPalette(palette);
+    THistoryAccessible::Attach(history);
+    applyHistoryColours();
     history->setAutoFillBackground(true);
     // Rows are 15 pixels high: an 11-pixel font leaves room above and below the text.
     QFont small = history->font();
@@ -102,11 +101,13 @@ void TTrvFPCalculator::fitInputColumn()
 
 void TTrvFPCalculator::arrangeTabOrder()
 {
-    // The gender group makes its buttons from its items, after the design has set the tab order.
+    // In the order of the screen: down the left column (table, event, pool, gender), down the right one
+    // (time, points), then age and "Calculate" at the bottom. The gender group makes its buttons from its
+    // items, after the design has set the tab order.
     QList<QWidget *> chain{m_ui->CBPointTables, m_ui->CBSwimStyle, m_ui->CBPool};
     for (int i = 0; i < m_ui->RgrGeschlecht->Items().size(); ++i)
         chain << m_ui->RgrGeschlecht->Button(i);
-    chain << m_ui->EAge << m_ui->RBTime << m_ui->ETime << m_ui->RBPoints << m_ui->EPoints << m_ui->BCalculate;
+    chain << m_ui->RBTime << m_ui->ETime << m_ui->RBPoints << m_ui->EPoints << m_ui->EAge << m_ui->BCalculate;
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
 }
@@ -169,7 +170,10 @@ void TTrvFPCalculator::CalculateClick()
         // The whole line, for items shortened in their column.
         item->setToolTip(HistoryLineText(items));
         m_ui->LBPoints->insertItem(0, item);
+        // The field has the focus again before the result is told, so a screen reader tells it there.
+        FocusInput();
         emit Calculated(input, output);
+        return;
     }
     FocusInput();
 }
@@ -189,8 +193,25 @@ bool TTrvFPCalculator::isPanelWidget(const QObject *object) const
     return widget == m_ui->PnlCalculator || m_ui->PnlCalculator->isAncestorOf(widget);
 }
 
+void TTrvFPCalculator::applyHistoryColours()
+{
+    // The button face and its text of the palette around the list, taken again whenever that palette changes
+    // (a dark desktop theme, a theme switch while the window is open).
+    TTrvListBox *history = m_ui->LBPoints;
+    const QPalette around = history->parentWidget() ? history->parentWidget()->palette() : QApplication::palette(history);
+    QPalette palette = history->palette();
+    if (palette.color(QPalette::Base) == around.color(QPalette::Button)
+        && palette.color(QPalette::Text) == around.color(QPalette::ButtonText))
+        return;
+    palette.setColor(QPalette::Base, around.color(QPalette::Button));
+    palette.setColor(QPalette::Text, around.color(QPalette::ButtonText));
+    history->setPalette(palette);
+}
+
 bool TTrvFPCalculator::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_ui->LBPoints && event->type() == QEvent::PaletteChange)
+        applyHistoryColours();
     if (event->type() == QEvent::KeyPress && isPanelWidget(watched)) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool inField = watched == m_ui->ETime || watched == m_ui->EPoints;

@@ -76,8 +76,8 @@ public:
     TTrvListBox *History() const;
 
 signals:
-    // After a calculation has put its line into the history: what was asked and what came out, computed
-    // with CurrentTable().
+    // After a calculation has put its line into the history and the field of the mode has the focus again:
+    // what was asked and what came out, computed with CurrentTable().
     void Calculated(const TCalcInput &input, const TCalcOutput &output);
 
 protected:
@@ -93,6 +93,7 @@ private:
     bool isPanelWidget(const QObject *object) const;
     void fitInputColumn();
     void arrangeTabOrder();
+    void applyHistoryColours();
 
     const TBSSwPointTableController &m_tables;
     std::unique_ptr<Ui::TTrvFPCalculator> m_ui;

@@ -1,11 +1,29 @@
 #include "app/explanationarea.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+namespace {
+
+// A screen reader sees the area as a named panel around the explanation's text; Qt would present a frame
+// as a window of its own.
+QAccessibleInterface *explanationInterface(const QString &, QObject *object)
+{
+    auto *area = qobject_cast<TExplanationArea *>(object);
+    return area ? new QAccessibleWidget(area, QAccessible::Grouping) : nullptr;
+}
+
+} // namespace
+
 TExplanationArea::TExplanationArea(QWidget *parent) : QFrame(parent), m_text(new QLabel)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(explanationInterface);
+        return true;
+    }();
+    (void)installed;
     setObjectName(QStringLiteral("PnlExplanation"));
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);
@@ -28,6 +46,9 @@ TExplanationArea::TExplanationArea(QWidget *parent) : QFrame(parent), m_text(new
     m_text->setTextFormat(Qt::PlainText);
     // Coaches copy the numbers into their notes.
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Nothing to select before the first calculation: the empty text takes no focus (and a screen reader
+    // meets no empty control).
+    m_text->setFocusPolicy(Qt::NoFocus);
     // The history's small font, so that a long explanation still fits.
     QFont small = m_text->font();
     small.setPixelSize(11);
@@ -38,6 +59,7 @@ void TExplanationArea::SetLines(const QStringList &lines)
 {
     m_lines = lines;
     m_text->setText(Text());
+    m_text->setFocusPolicy(lines.isEmpty() ? Qt::NoFocus : Qt::ClickFocus);
 }
 
 QString TExplanationArea::Text() const

@@ -6,7 +6,10 @@
 #include "calculator/calcexplanation.h"
 #include "calculator/interfacetexts.h"
 #include "calculator/tabletexts.h"
+#include "controls/announcement.h"
 #include "controls/combobox.h"
+#include "controls/edit.h"
+#include "domain/swimtime.h"
 #include "frame/svgicon.h"
 #include "frame/systemx.h"
 #include "frame/tarvoform.h"
@@ -98,14 +101,25 @@ void TFMain::explainCalculation(const TCalcInput &input, const TCalcOutput &outp
     const BSRef<IBSSwPoints> table = m_calculator->CurrentTable();
     if (!table)
         return;
+    // A table without any base time is explained by the one sentence that says so.
     const QString notice = NoBaseTimesNotice(*table, Language());
     m_showsNotice = !notice.isEmpty();
-    if (m_showsNotice) {
-        m_explanation->SetLines({notice});
-        return;
-    }
-    const TCalcExplanation calc = ExplainCalculation(*table, input, output);
-    m_explanation->SetLines(CalcExplanationLines(calc, input.eventRow, Language()));
+    const QStringList lines =
+        m_showsNotice ? QStringList{notice}
+                      : CalcExplanationLines(ExplainCalculation(*table, input, output), input.eventRow, Language());
+    m_explanation->SetLines(lines);
+
+    // A screen reader tells the result and the explanation's first sentence; the focus stays in the field.
+    TTrvEdit *result = input.pointsMode ? m_calculator->TimeEdit() : m_calculator->PointsEdit();
+    const QString value =
+        input.pointsMode ? ChronToStr(output.chron, false).trimmed() : QString::number(output.points);
+    QStringList told;
+    if (!value.isEmpty())
+        told << result->accessibleName() + QStringLiteral(": ") + value;
+    if (!lines.isEmpty())
+        told << lines.first();
+    AnnounceToScreenReader(input.pointsMode ? m_calculator->PointsEdit() : m_calculator->TimeEdit(),
+                           told.join(QStringLiteral(". ")));
 }
 
 void TFMain::showTableNotice()

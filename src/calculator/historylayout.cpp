@@ -45,6 +45,21 @@ std::vector<THistoryPiece> HistoryLinePieces(const QStringList &items, int left,
     return pieces;
 }
 
+THistoryColumn HistoryColumnBounds(int column, int left, int right)
+{
+    const int ageRight = right - HistoryAgeRightGap;
+    const int bounds[HistoryColumnCount + 1] = {left,
+                                                left + HistoryEventLeft,
+                                                left + HistoryGenderLeft,
+                                                qMax(left + HistoryGenderLeft, ageRight - HistoryAgeWidth),
+                                                ageRight,
+                                                right - HistoryTimeRightGap,
+                                                right};
+    if (column < 0 || column >= HistoryColumnCount)
+        return {};
+    return {bounds[column], qMax(bounds[column], bounds[column + 1])};
+}
+
 QString HistoryLineText(const QStringList &items)
 {
     QStringList parts;

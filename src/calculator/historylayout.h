@@ -37,6 +37,17 @@ inline constexpr int HistoryItemGap = 4;
 std::vector<THistoryPiece> HistoryLinePieces(const QStringList &items, int left, int top, int right,
                                              const std::function<int(const QString &)> &textWidth);
 
+// The six columns of the list, as ranges [left, right) of x that each column's text is drawn in: the
+// table's name up to the event, the event up to the gender, the gender up to the age's room (40 pixels
+// before its right end), then age, time and points each up to its right end.
+inline constexpr int HistoryColumnCount = 6;
+inline constexpr int HistoryAgeWidth = 40;
+struct THistoryColumn {
+    int left = 0;
+    int right = 0;
+};
+THistoryColumn HistoryColumnBounds(int column, int left, int right);
+
 // The line as a readable text for its tooltip: the items joined by ", ", without empty items and without
 // the age 99: "FINA 2004, 4 x 100m Freestyle Relay, Men, 3:20.00, 1411 Pt.".
 QString HistoryLineText(const QStringList &items);

@@ -1,6 +1,7 @@
 #include "controls/combobox.h"
 
 #include "base/assertion.h"
+#include "controls/comboaccessible.h"
 #include "settings/trvinifile.h"
 
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 TTrvComboBox::TTrvComboBox(QWidget *parent)
     : QComboBox(parent)
 {
+    TComboBoxAccessible::Install();
     applyStyle(csDropDown);
     updateColors();
 }
@@ -27,7 +29,7 @@ void TTrvComboBox::updateColors()
     const bool enabled = isEnabled();
     m_colors.applyTo(this, enabled, m_readOnly, m_focused);
     QPalette pal = palette();
-    const QColor text = m_colors.textFor(enabled, m_readOnly, m_focused);
+    const QColor text = m_colors.textFor(TColors::InheritedPalette(this), enabled, m_readOnly, m_focused);
     if (pal.color(QPalette::ButtonText) != text) {
         pal.setColor(QPalette::ButtonText, text);
         setPalette(pal);
@@ -314,7 +316,8 @@ void TTrvComboBox::focusOutEvent(QFocusEvent *event)
 void TTrvComboBox::changeEvent(QEvent *event)
 {
     QComboBox::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange)
+    // A new palette (a dark one, or the desktop's colours changing) brings new system colours.
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange)
         updateColors();
 }
 

@@ -732,6 +732,10 @@ void TTrvEdit::changeEvent(QEvent *event)
         updateColors();
         lookupStateChanged();
         break;
+    case QEvent::PaletteChange:
+        // A new palette (a dark one, or the desktop's colours changing) brings new system colours.
+        updateColors();
+        break;
     case QEvent::FontChange:
     case QEvent::StyleChange:
         updateGeometry();

@@ -16,9 +16,34 @@
 
 #include <memory>
 
+namespace {
+
+// The lookup of a file field: it has no entries, and opening it opens the field's dialog.
+class TFileLookup : public TTrvAbstractLookup
+{
+public:
+    explicit TFileLookup(TTrvFileEdit *edit) : TTrvAbstractLookup(edit), m_fileEdit(edit) {}
+
+    void ShowLookup() override
+    {
+        if (m_fileEdit->FileEditType() != TTrvFileEdit::fetNormal && m_fileEdit->isEnabled() && !m_fileEdit->isReadOnly())
+            m_fileEdit->Browse();
+    }
+
+private:
+    TTrvFileEdit *m_fileEdit;
+};
+
+} // namespace
+
 TTrvFileEdit::TTrvFileEdit(QWidget *parent)
     : TTrvEdit(parent)
 {
+}
+
+TTrvAbstractLookup *TTrvFileEdit::CreateLookup()
+{
+    return new TFileLookup(this);
 }
 
 TTrvFileEdit::~TTrvFileEdit()

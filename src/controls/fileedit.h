@@ -70,6 +70,8 @@ signals:
     void DialogAboutToShow(QFileDialog *dialog);
 
 protected:
+    // F2, the lookup key of every edit field, opens the field's dialog as its button does.
+    TTrvAbstractLookup *CreateLookup() override;
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;

@@ -28,10 +28,8 @@ TTrvLookupListbox::TTrvLookupListbox(bool multiSel, QWidget *owner)
     m_frame = new QFrame(this);
     m_frame->setObjectName(QStringLiteral("PnlList"));
     m_frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // The line is drawn in the palette's text colour: black on a light desktop, light on a dark one.
     m_frame->setLineWidth(1);
-    QPalette framePalette = m_frame->palette();
-    framePalette.setColor(QPalette::WindowText, Qt::black);
-    m_frame->setPalette(framePalette);
 
     m_list = new QListWidget(m_frame);
     m_list->setObjectName(multiSel ? QStringLiteral("CheckList") : QStringLiteral("ListBox"));

@@ -32,6 +32,8 @@ QStringList WithoutTrailingBlankLines(QStringList lines)
 TTrvMemo::TTrvMemo(QWidget *parent)
     : QPlainTextEdit(parent)
 {
+    // Tab goes on to the next control, as in every other field; a memo holds no tab characters.
+    setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (hasFocus())
             updateCaretLabel();
@@ -200,6 +202,8 @@ void TTrvMemo::focusOutEvent(QFocusEvent *event)
 void TTrvMemo::changeEvent(QEvent *event)
 {
     QPlainTextEdit::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::ReadOnlyChange)
+    // A new palette (a dark one, or the desktop's colours changing) brings new system colours.
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::ReadOnlyChange
+        || event->type() == QEvent::PaletteChange)
         updateColors();
 }

@@ -19,6 +19,10 @@ TTrvRadioGroup::TTrvRadioGroup(const QString &caption, QWidget *parent)
 {
     m_group->setExclusive(true);
     connect(m_group, &QButtonGroup::idClicked, this, [this](int id) { buttonClicked(id); });
+    connect(m_group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            keepTabStopOnChosen();
+    });
 }
 
 TTrvRadioGroup::~TTrvRadioGroup() = default;
@@ -59,6 +63,7 @@ void TTrvRadioGroup::SetItemIndex(int index)
     for (QRadioButton *button : std::as_const(m_buttons))
         button->setChecked(false);
     m_group->setExclusive(true);
+    keepTabStopOnChosen();
 }
 
 void TTrvRadioGroup::SetColumns(int columns)
@@ -112,8 +117,31 @@ void TTrvRadioGroup::rebuildButtons()
         m_group->addButton(button, i);
         m_buttons << button;
     }
+    // The items follow the group in the tab order, wherever it stands, not the form's last control made so
+    // far. Qt orders only widgets that take the focus, which the group itself does not.
+    const Qt::FocusPolicy own = focusPolicy();
+    setFocusPolicy(Qt::TabFocus);
+    QWidget *previous = this;
+    for (QRadioButton *button : std::as_const(m_buttons)) {
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
+    setFocusPolicy(own);
     arrange();
     SetItemIndex(m_itemIndex);
+    keepTabStopOnChosen();
+}
+
+void TTrvRadioGroup::keepTabStopOnChosen()
+{
+    // Tab enters the group at the chosen item (at every item while none is chosen); the arrow keys move
+    // within it. Qt keeps the tab stop on the item that had the focus last, which after a choice made
+    // from the program, or at the start, need not be the chosen one.
+    const QAbstractButton *chosen = m_group->checkedButton();
+    for (QRadioButton *button : std::as_const(m_buttons)) {
+        const bool stop = !chosen || button == chosen;
+        button->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 void TTrvRadioGroup::arrange()

@@ -72,6 +72,7 @@ private:
     void arrange();
     void updateOverlays();
     void buttonClicked(int index);
+    void keepTabStopOnChosen();
 
     QStringList m_items;
     QList<QRadioButton *> m_buttons;

@@ -1,6 +1,7 @@
 #include "controls/translation.h"
 
 #include "controls/accelerator.h"
+#include "controls/accessibletexts.h"
 #include "controls/formsection.h"
 #include "controls/memo.h"
 #include "controls/translatable.h"
@@ -198,6 +199,16 @@ void TranslateForm(QWidget *form)
     TranslateFormFrom(form, language.Lines(), [&language](const QString &section, int &start, int &count) {
         return language.FindSection(section, &start, &count);
     });
+    if (form) {
+        QEvent translated(FormTranslatedEvent());
+        QCoreApplication::sendEvent(form, &translated);
+    }
+}
+
+QEvent::Type FormTranslatedEvent()
+{
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
 }
 
 namespace {
@@ -229,6 +240,7 @@ void TranslateAllForms()
         TranslateForm(form);
         if (form->property("AutoAccelerators").toBool())
             AssignAccelerators(form);
+        AssignAccessibleTexts(form);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QStringList>
 
 #include <functional>
@@ -25,11 +26,17 @@ void TranslateFormFrom(QWidget *form, const QStringList &lines, const TFormSecti
 // Components of other classes are left alone.
 void ApplyTexts(QObject *component, const QStringList &lines, int first, int count);
 
-// Translates the form from the process-wide catalogue (Language()).
+// Translates the form from the process-wide catalogue (Language()), then sends it FormTranslatedEvent().
 void TranslateForm(QWidget *form);
 
+// The event a form receives after each translation. A catalogue entry replaces the whole item list of a
+// combo or list box (an entry with only a hint empties it), so a form that fills a list itself (the
+// installed printers) fills it again when it receives this event.
+QEvent::Type FormTranslatedEvent();
+
 // Translates every open form of the program (a widget whose class chain contains TTrvForm, top-level or
-// embedded) and, where its property "AutoAccelerators" is true, assigns its accelerators again.
+// embedded) and, where its property "AutoAccelerators" is true, assigns its accelerators again; then its
+// controls' accessible names and descriptions follow the new texts (see AssignAccessibleTexts).
 void TranslateAllForms();
 
 // Makes the catalogue call TranslateAllForms after every text change that asks for it (loading the

@@ -32,9 +32,13 @@ TTrvFTarvoScreen::TTrvFTarvoScreen(QWidget *parent)
 {
     LoadDesign(*m_ui);
     setFixedSize(383, 243);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    // The screen is the program's picture on white with texts in the picture's colours. Under a dark desktop
+    // palette its texts and its button would inherit light colours and vanish on the white: the screen has a
+    // light palette of its own.
+    QPalette light(QColor(240, 240, 240), Qt::white);
+    light.setColor(QPalette::Base, Qt::white);
+    light.setColor(QPalette::Text, Qt::black);
+    setPalette(light);
     setAutoFillBackground(true);
     m_ui->ShpFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_ui->ImgLogo->setPixmap(programPicture(m_ui->ImgLogo->size(), devicePixelRatio()));

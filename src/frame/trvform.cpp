@@ -4,8 +4,10 @@
 #include "config/bssystem.h"
 #include "config/placement.h"
 #include "controls/accelerator.h"
+#include "controls/accessibletexts.h"
 #include "controls/translation.h"
 #include "frame/bsuivisual.h"
+#include "frame/formaccessible.h"
 #include "frame/trvapplication.h"
 #include "i18n/language.h"
 #include "settings/inistored.h"
@@ -44,6 +46,7 @@ QScreen *screenAt(const QPoint &point)
 TTrvForm::TTrvForm(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
 {
+    InstallFormAccessibility();
     auto *help = new QShortcut(QKeySequence::HelpContents, this);
     help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, this, &TTrvForm::helpRequested);
@@ -65,6 +68,7 @@ void TTrvForm::Loaded()
     if (m_autoAccelerators)
         AssignAccelerators(this);
     connectLabelBuddies();
+    AssignAccessibleTexts(this);
 }
 
 QString TTrvForm::placementKey() const
@@ -192,6 +196,10 @@ void TTrvForm::setVisible(bool visible)
 {
     if (visible && !m_wasShown && m_centreOnShow && isWindow()) {
         m_adjusting = true;
+        // Centred at the size it shows with: a layout that sizes the form (the main window's) has not
+        // resized it yet.
+        if (QLayout *formLayout = layout())
+            formLayout->activate();
         MoveToCentre();
         m_adjusting = false;
     }
@@ -203,6 +211,8 @@ void TTrvForm::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_wasShown) {
         m_wasShown = true;
+        // Controls the form made after loading its design get their names too.
+        AssignAccessibleTexts(this);
         if (this == g_mainForm && !g_serviceMenusInserted)
             insertServiceMenus();
     }

@@ -9,6 +9,7 @@ class TTrvIniFile;
 // - restores its placement from section "Windows" of the settings file (or is centred when shown),
 // - is translated by the numbered catalogue and gets its accelerator letters,
 // - lets a click on a label put the focus into the label's control (the label's buddy);
+// - gives its controls accessible names and descriptions (AssignAccessibleTexts), again when first shown;
 // while shown it stays on the screen and snaps to the work area's edges within 20 pixels; F1 opens the
 // help file; when destroyed it saves its placement. The main window gets the "ADMIN" and "DEBUG" menu
 // entries of the UI service on its first show.
@@ -75,7 +76,8 @@ protected:
         ui.setupUi(this);
         Loaded();
     }
-    // What follows loading the design: placement, translation, accelerators, label buddies.
+    // What follows loading the design: placement, translation, accelerators, label buddies, accessible
+    // names.
     void Loaded();
 
     // Shows the help topic (0: the contents) of the application's help file; false when there is no help

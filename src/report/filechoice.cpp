@@ -33,13 +33,50 @@ QString ChangeFileExtension(const QString &fileName, const QString &extension)
     return fileName + ext;
 }
 
-QString FileDialogStartFolder(const QString &stored, bool storedIsFolder, const QString &fallback)
+namespace {
+
+// A path of the other system ("c:\", the default before the first choice), or nothing.
+bool isForeignOrEmpty(const QString &stored)
 {
     static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
-    if (stored.trimmed().isEmpty() || drive.match(stored).hasMatch())
+    return stored.trimmed().isEmpty() || drive.match(stored).hasMatch();
+}
+
+} // namespace
+
+QString FileDialogStartFolder(const QString &stored, bool storedIsFolder, const QString &fallback)
+{
+    if (isForeignOrEmpty(stored))
         return fallback;
     const QString folder = storedIsFolder ? stored : QFileInfo(stored).absolutePath();
     return QDir(folder).exists() ? folder : fallback;
+}
+
+QString FileDialogDefaultFolder(const QString &documents, const QString &home)
+{
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : home;
+}
+
+TFileDialogStart FileDialogStart(const QString &stored, bool storedIsFolder, const QString &proposedName,
+                                 const QString &fallback)
+{
+    TFileDialogStart start{FileDialogStartFolder(stored, storedIsFolder, fallback), proposedName};
+    if (!storedIsFolder && !isForeignOrEmpty(stored)) {
+        const QString name = QFileInfo(stored).fileName();
+        if (!name.isEmpty())
+            start.fileName = name;
+    }
+    return start;
+}
+
+QString FileNameFromTitle(const QString &title)
+{
+    static const QRegularExpression unfit(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
+    QString name = title;
+    name.replace(unfit, QStringLiteral("-"));
+    static const QRegularExpression ends(QStringLiteral("^[\\s.]+|[\\s.]+$"));
+    name.remove(ends);
+    return name.isEmpty() ? QStringLiteral("Report") : name;
 }
 
 QString MissingOutputFolder(const QString &fileName)

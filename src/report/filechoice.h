@@ -20,6 +20,24 @@ QString ChangeFileExtension(const QString &fileName, const QString &extension);
 // before the first choice), the fallback.
 QString FileDialogStartFolder(const QString &stored, bool storedIsFolder, const QString &fallback);
 
+// The folder a file dialog starts in when no stored folder serves: the documents folder when it exists,
+// else the home folder.
+QString FileDialogDefaultFolder(const QString &documents, const QString &home);
+
+// Where a save dialog starts for a stored path: the folder of FileDialogStartFolder, and as file name the
+// stored file's name (a stored file, not a folder, not "c:\"), else the proposed name.
+struct TFileDialogStart {
+    QString folder;
+    QString fileName;
+};
+TFileDialogStart FileDialogStart(const QString &stored, bool storedIsFolder, const QString &proposedName,
+                                 const QString &fallback);
+
+// A title made fit to be a file name: characters that a file name cannot hold or that shells and other
+// systems trip over (/ \ : * ? " < > |) become "-", surrounding blanks and dots go; "Report" when nothing
+// is left.
+QString FileNameFromTitle(const QString &title);
+
 // The folder a file output would be written into when that folder does not exist; empty when it does.
 // File outputs never create folders: a mistyped folder is refused rather than made.
 QString MissingOutputFolder(const QString &fileName);

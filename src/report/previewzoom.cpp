@@ -37,7 +37,8 @@ bool CanZoomIn(QSize image)
 
 bool CanZoomOut(QSize image, QSize box)
 {
-    return image.width() + kMargin > box.width() || image.height() + kMargin > box.height();
+    // In 64 bits: the image may be as wide as an int allows.
+    return qint64(image.width()) + kMargin > box.width() || qint64(image.height()) + kMargin > box.height();
 }
 
 QSize PageWidth(QSize image, QSize box)
@@ -53,9 +54,20 @@ QSize ToHeight(QSize image, int height)
     return scaledBy(image, MulDiv(image.height(), kScale, height));
 }
 
+int MaxPercent(QSize page)
+{
+    const int side = qMax(page.width(), page.height());
+    return side > 0 ? qMax(1, LargestImageSide * 100 / side) : 100;
+}
+
+bool IsKeptPercent(QSize page, int percent)
+{
+    return percent >= 1 && percent <= MaxPercent(page);
+}
+
 QSize AtPercent(QSize page, int percent)
 {
-    const int p = percent <= 0 ? 100 : percent;
+    const int p = percent <= 0 ? 100 : qMin(percent, MaxPercent(page));
     return {MulDiv(page.width(), p, 100), MulDiv(page.height(), p, 100)};
 }
 

@@ -9,6 +9,8 @@ namespace PreviewZoom {
 
 // Larger than this in either direction, zooming in stops.
 inline constexpr int MaxImageSide = 23000;
+// The largest side zooming in can give: one step beyond MaxImageSide.
+inline constexpr int LargestImageSide = 32527;
 
 // One step of √2 in or out.
 QSize In(QSize image);
@@ -22,8 +24,13 @@ bool CanZoomOut(QSize image, QSize box);
 QSize PageWidth(QSize image, QSize box);
 // The image scaled to the height.
 QSize ToHeight(QSize image, int height);
-// The page at percent of its natural size; 0 or less counts as 100.
+// The page at percent of its natural size; 0 or less counts as 100, and a percent beyond the largest
+// size the zoom buttons reach (a damaged setting) gives that size.
 QSize AtPercent(QSize page, int percent);
+// The largest percent the zoom buttons reach for the page: its longer side at LargestImageSide.
+int MaxPercent(QSize page);
+// Whether a percent is one the zoom buttons can give the page, and so worth keeping: 1 to MaxPercent.
+bool IsKeptPercent(QSize page, int percent);
 // "141%": the image width in percent of the page width, rounded; empty while there is no width.
 QString PercentText(int imageWidth, int pageWidth);
 int Percent(int imageWidth, int pageWidth);

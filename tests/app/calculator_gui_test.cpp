@@ -382,13 +382,14 @@ QStringList tabStops(int presses)
 
 TEST_F(CalculatorPanel, TabOrder)
 {
+    // In the order of the screen: the left column, the right one, then age and "Calculate" at the bottom.
     // Radio buttons are entered at the chosen one, a disabled field is skipped and the history list is no
     // tab stop.
     calc().PointTables()->setFocus();
     QStringList visited = tabStops(8);
     QStringList expected{QStringLiteral("CBPointTables"), QStringLiteral("CBSwimStyle"), QStringLiteral("CBPool"),
-                         QStringLiteral("RgrGeschlechtItem0"), QStringLiteral("EAge"), QStringLiteral("RBTime"),
-                         QStringLiteral("ETime"), QStringLiteral("BCalculate"), QStringLiteral("CBPointTables")};
+                         QStringLiteral("RgrGeschlechtItem0"), QStringLiteral("RBTime"), QStringLiteral("ETime"),
+                         QStringLiteral("EAge"), QStringLiteral("BCalculate"), QStringLiteral("CBPointTables")};
     EXPECT_EQ(visited, expected) << visited.join(QLatin1Char(',')).toStdString();
 
     // A click moves the focus onto the button, which then is the one Tab reaches.
@@ -397,8 +398,8 @@ TEST_F(CalculatorPanel, TabOrder)
     calc().PointTables()->setFocus();
     visited = tabStops(8);
     expected = QStringList{QStringLiteral("CBPointTables"), QStringLiteral("CBSwimStyle"), QStringLiteral("CBPool"),
-                           QStringLiteral("RgrGeschlechtItem1"), QStringLiteral("EAge"), QStringLiteral("RBPoints"),
-                           QStringLiteral("EPoints"), QStringLiteral("BCalculate"), QStringLiteral("CBPointTables")};
+                           QStringLiteral("RgrGeschlechtItem1"), QStringLiteral("RBPoints"), QStringLiteral("EPoints"),
+                           QStringLiteral("EAge"), QStringLiteral("BCalculate"), QStringLiteral("CBPointTables")};
     EXPECT_EQ(visited, expected) << visited.join(QLatin1Char(',')).toStdString();
     EXPECT_FALSE(calc().History()->focusPolicy() & Qt::TabFocus);
 
@@ -410,8 +411,8 @@ TEST_F(CalculatorPanel, TabOrder)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
         back << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(back, QStringList({QStringLiteral("ETime"), QStringLiteral("RBTime"), QStringLiteral("EAge"),
-                                 QStringLiteral("RgrGeschlechtItem1")}))
+    EXPECT_EQ(back, QStringList({QStringLiteral("ETime"), QStringLiteral("RBTime"), QStringLiteral("RgrGeschlechtItem1"),
+                                 QStringLiteral("CBPool")}))
         << back.join(QLatin1Char(',')).toStdString();
 }
 

@@ -120,4 +120,36 @@ TEST(HistoryLayout, WidthsComeFromTheMeasure)
     EXPECT_EQ(pieces[5].x, 400 - 3);
 }
 
+TEST(HistoryLayout, ColumnsAScreenReaderReadsCellByCell)
+{
+    // A 400-pixel row from x 0, and the same shifted to start at x 10.
+    const struct {
+        int left;
+        int right;
+        int bounds[HistoryColumnCount][2];
+    } cases[] = {
+        {0, 400, {{0, 100}, {100, 210}, {210, 250}, {250, 290}, {290, 345}, {345, 400}}},
+        {10, 410, {{10, 110}, {110, 220}, {220, 260}, {260, 300}, {300, 355}, {355, 410}}},
+    };
+    for (const auto &c : cases) {
+        for (int column = 0; column < HistoryColumnCount; ++column) {
+            const THistoryColumn bounds = HistoryColumnBounds(column, c.left, c.right);
+            EXPECT_EQ(bounds.left, c.bounds[column][0]) << "column " << column << " from " << c.left;
+            EXPECT_EQ(bounds.right, c.bounds[column][1]) << "column " << column << " from " << c.left;
+        }
+    }
+    // The items of a usual line lie within their columns, also where the left ones are cut short.
+    const QStringList line = items("SNC SC 2003/2004;4 x 100m Freestyle Relay;Women;12;1:02.37;901 Pt.");
+    const auto pieces = HistoryLinePieces(line, 0, 0, 400, sevenPerChar);
+    ASSERT_EQ(pieces.size(), 6u);
+    for (int column = 0; column < HistoryColumnCount; ++column) {
+        const THistoryColumn bounds = HistoryColumnBounds(column, 0, 400);
+        const THistoryPiece &piece = pieces[size_t(column)];
+        const int width = piece.maxWidth >= 0 ? piece.maxWidth : sevenPerChar(piece.text);
+        EXPECT_GE(piece.x, bounds.left) << piece.text.toStdString();
+        EXPECT_LE(piece.x + width, bounds.right) << piece.text.toStdString();
+    }
+    EXPECT_EQ(HistoryColumnBounds(HistoryColumnCount, 0, 400).right, 0);
+}
+
 } // namespace

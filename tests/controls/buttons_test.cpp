@@ -133,6 +133,46 @@ TEST(RadioGroup, ReadOnlyRefusesAClick)
     EXPECT_EQ(group->ItemIndex(), 0);
 }
 
+TEST(RadioGroup, TabEntersAtTheChosenItem)
+{
+    // The items are made after the field below the group, as when the form sets them after loading.
+    QWidget form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *before = new QLineEdit(&form);
+    before->setObjectName(QStringLiteral("before"));
+    auto *group = new TTrvRadioGroup(QStringLiteral("Bahn"), &form);
+    group->setObjectName(QStringLiteral("Pool"));
+    auto *after = new QLineEdit(&form);
+    after->setObjectName(QStringLiteral("after"));
+    layout->addWidget(before);
+    layout->addWidget(group);
+    layout->addWidget(after);
+    group->SetItems({QStringLiteral("25m"), QStringLiteral("50m"), QStringLiteral("25y")});
+    group->SetItemIndex(1);
+    showActive(form);
+    const auto tabFrom = [](QWidget *from, bool backwards) {
+        from->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(from, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        return QApplication::focusWidget();
+    };
+
+    // From either side, at the chosen item, also after another item had the focus.
+    EXPECT_EQ(tabFrom(before, false), group->Button(1));
+    EXPECT_EQ(tabFrom(after, true), group->Button(1));
+    group->Button(2)->setFocus(Qt::MouseFocusReason);
+    group->SetItemIndex(0);
+    EXPECT_EQ(tabFrom(after, true), group->Button(0));
+    EXPECT_EQ(tabFrom(before, false), group->Button(0));
+    // The group is one stop: Tab from the chosen item leaves it.
+    QTest::keyClick(group->Button(0), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    // An arrow key chooses the next item, which then is the stop.
+    group->Button(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(group->Button(0), Qt::Key_Down);
+    EXPECT_EQ(group->ItemIndex(), 1);
+    EXPECT_EQ(tabFrom(after, true), group->Button(1));
+}
+
 TEST(RadioGroup, ColumnsAndTexts)
 {
     TTrvRadioGroup group;

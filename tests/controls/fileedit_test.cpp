@@ -274,6 +274,34 @@ TEST_F(FileEditForm, BeforeLookupMayStopTheDialog)
     EXPECT_EQ(after.count(), 0);
 }
 
+TEST_F(FileEditForm, F2OpensTheDialogAsTheButtonDoes)
+{
+    struct Case {
+        TTrvFileEdit::TFileEditType type;
+        bool readOnly;
+        int dialogs;
+    };
+    const Case cases[] = {
+        {TTrvFileEdit::fetFile, false, 1},      {TTrvFileEdit::fetImgFile, false, 1},
+        {TTrvFileEdit::fetMultiFile, false, 1}, {TTrvFileEdit::fetDirectory, false, 1},
+        {TTrvFileEdit::fetWriteFile, false, 1},
+        // Nothing to open, or nothing that may change.
+        {TTrvFileEdit::fetNormal, false, 0},    {TTrvFileEdit::fetFile, true, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.type));
+        edit->SetFileEditType(c.type);
+        edit->setReadOnly(c.readOnly);
+        QSignalSpy dialogs(edit, &TTrvFileEdit::DialogAboutToShow);
+        QSignalSpy after(edit->Lookup(), &TTrvAbstractLookup::AfterLookup);
+        answerDialog([](QFileDialog *) { return false; });
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_F2);
+        EXPECT_EQ(dialogs.count(), c.dialogs);
+        EXPECT_EQ(after.count(), c.dialogs);
+    }
+}
+
 TEST_F(FileEditForm, TranslatedHintAndFilter)
 {
     EXPECT_EQ(edit->GetTexts(), QStringList({QStringLiteral(".")}));

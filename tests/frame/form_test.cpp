@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,21 @@ TEST_F(FormTest, WithoutPlacementTheFormOpensCentred)
     EXPECT_FALSE(form.PlacementRestored());
     form.show();
     EXPECT_EQ(form.pos(), QPoint((screenRect().width() - 300) / 2, (screenRect().height() - 200) / 2));
+}
+
+TEST_F(FormTest, AFormItsLayoutSizesOpensCentredAtItsShownSize)
+{
+    // The design is 300 x 200; the layout makes the form as large as its content, 300 x 500.
+    TTestForm form;
+    auto *layout = new QVBoxLayout(&form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *content = new QWidget(&form);
+    content->setFixedSize(300, 500);
+    layout->addWidget(content);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    form.show();
+    EXPECT_EQ(form.size(), QSize(300, 500));
+    EXPECT_EQ(form.pos(), QPoint((screenRect().width() - 300) / 2, (screenRect().height() - 500) / 2));
 }
 
 TEST_F(FormTest, SavedPlacementIsRestored)

@@ -52,7 +52,11 @@ TEST_F(BuiltInCatalogue, LayoutAndNumbering)
               (QStringList{"G=3", "S=164", "TTrvFPCalculator=301;16", "TFPointTables=318;19",
                            "TFTableImport=338;25", "TtrvNoteEditDlg=364;9", "TtrvPreviewDlg=374;23",
                            "TTrvPrintDlg=398;26", "TFPrintPointTable=425;5", "TtrvPrintSetupDlg=431;101",
-                           "TTrvStatusDlg=533;3"}));
+                           "TTrvStatusDlg=533;3",
+                           // The accessible names of controls without a label.
+                           "Names.TTrvFPCalculator=537;19", "Names.TFMain=557;3", "Names.TTrvPrintDlg=561;5",
+                           "Names.TFPrintPointTable=567;5", "Names.TtrvPrintSetupDlg=573;31",
+                           "Names.TtrvNoteEditDlg=605;3", "Names.TtrvPreviewDlg=609;3"}));
 }
 
 TEST_F(BuiltInCatalogue, TextsTheProgramLooksUp)

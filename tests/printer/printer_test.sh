@@ -1,131 +1,46 @@
 #!/usr/bin/env bash
-# Prints a point table through a real CUPS queue: a private CUPS server (its own configuration, spool and
-# socket under WORKDIR, reached through CUPS_SERVER, so the machine's own printers are never touched) with
-# a queue on the cups-pdf backend; "mirevo print --printer" prints on it and the PDF the queue writes is
-# read back with pdftotext.
+# Prints a point table through a real CUPS queue: a private CUPS server (privatecups.sh: its own
+# configuration, spool and socket in a fresh folder under the system's temporary folder, reached through
+# CUPS_SERVER, so the machine's own printers are never touched) with a queue on the cups-pdf backend;
+# "mirevo print --printer" prints on it and the PDF the queue writes is read back with pdftotext.
 #
-# The backend reads its settings only from /etc/cups. The test therefore runs in a mount namespace of its
-# own in which a folder under WORKDIR is mounted over /etc/cups; where namespaces are not allowed it adds
-# a settings file for its own queue there instead and removes it afterwards.
-#
-# Usage: printer_test.sh MIREVO WORKDIR. Exits 77 (skipped) when not run as root: cups-pdf needs root.
+# Usage: printer_test.sh MIREVO. Exits 77 (skipped) where the server cannot run (not root, no cupsd).
 set -euo pipefail
 
 mirevo=$1
-work=$2
+here=$(cd "$(dirname "$0")" && pwd)
+server="$here/privatecups.sh"
 skipped=77
 
-if [ "$(id -u)" -ne 0 ]; then
-  echo "SKIPPED: the cups-pdf backend runs only under a CUPS server started as root; run as root to test printing."
-  exit $skipped
-fi
-for tool in cupsd lpadmin lpstat pdftotext; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is missing (scripts/install-deps.sh installs cups and printer-driver-cups-pdf)."
-    exit $skipped
-  fi
-done
-ppd=$(ls /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null || true)
-if [ ! -x /usr/lib/cups/backend/cups-pdf ] || [ -z "$ppd" ]; then
-  echo "SKIPPED: the cups-pdf backend is missing (package printer-driver-cups-pdf)."
+"$server" check || exit $?
+if ! command -v pdftotext >/dev/null; then
+  echo "SKIPPED: pdftotext is missing (scripts/install-deps.sh installs poppler-utils)."
   exit $skipped
 fi
 
 queue=MirevoTestPDF
-
-if [ -z "${MIREVO_PRINTER_TEST_NS:-}" ] && unshare --mount --propagation private true 2>/dev/null; then
-  MIREVO_PRINTER_TEST_NS=1 exec unshare --mount --propagation private "$0" "$@"
-fi
-
-rm -rf "$work"
-mkdir -p "$work"/{conf/ppd,spool/tmp,cache,state,log,run,out,pdfspool,etc-cups}
-chmod 0755 "$work" "$work"/*
-chmod 1777 "$work/spool/tmp" "$work/pdfspool" "$work/out"
-socket="$work/run/cups.sock"
-
-cat >"$work/conf/cupsd.conf" <<CONF
-Listen $socket
-LogLevel warn
-WebInterface No
-Browsing No
-DefaultAuthType None
-<Location />
-  Order allow,deny
-  Allow all
-</Location>
-<Location /admin>
-  Order allow,deny
-  Allow all
-</Location>
-<Policy default>
-  <Limit All>
-    Order deny,allow
-  </Limit>
-</Policy>
-CONF
-
-cat >"$work/conf/cups-files.conf" <<CONF
-ServerRoot $work/conf
-RequestRoot $work/spool
-TempDir $work/spool/tmp
-CacheDir $work/cache
-StateDir $work/state
-AccessLog $work/log/access_log
-ErrorLog $work/log/error_log
-PageLog $work/log/page_log
-Sandboxing Relaxed
-SystemGroup root
-CONF
-
-cat >"$work/etc-cups/cups-pdf.conf" <<CONF
-Out $work/out
-AnonDirName $work/out
-Spool $work/pdfspool
-Grp root
-Log $work/log
-Label 0
-CONF
-
-backend_conf=""
-if [ -n "${MIREVO_PRINTER_TEST_NS:-}" ]; then
-  mount --bind "$work/etc-cups" /etc/cups
-else
-  backend_conf=/etc/cups/cups-pdf-$queue.conf
-  if [ -e "$backend_conf" ]; then
-    echo "FAILED: $backend_conf exists already; another test run may be printing"; exit 1
-  fi
-  cp "$work/etc-cups/cups-pdf.conf" "$backend_conf"
-fi
-
-cupsd -f -c "$work/conf/cupsd.conf" -s "$work/conf/cups-files.conf" &
-cupsd_pid=$!
-cleanup() {
-  kill "$cupsd_pid" 2>/dev/null || true
-  wait "$cupsd_pid" 2>/dev/null || true
-  if [ -n "$backend_conf" ]; then rm -f "$backend_conf"; fi
-}
-trap cleanup EXIT
-
-export CUPS_SERVER=$socket
-for _ in $(seq 1 100); do
-  [ -S "$socket" ] && lpstat -r >/dev/null 2>&1 && break
-  sleep 0.1
-done
-if ! lpstat -r >/dev/null 2>&1; then
-  echo "FAILED: the private CUPS server did not start"; cat "$work/log/error_log" 2>/dev/null || true
-  exit 1
-fi
-
-# The queue turns the job into PostScript for the backend; with poppler's cairo renderer the text of the
-# page survives that way, so pdftotext can read the result.
-lpadmin -p "$queue" -E -v cups-pdf:/ -P "$ppd" -o pdftops-renderer-default=pdftocairo
+folder=$("$server" start --owner $$ "$queue")
+trap '"$server" stop "$folder"' EXIT
+export CUPS_SERVER="$folder/run/cups.sock"
 lpstat -p "$queue"
+
+# A job that a filter could not process stops with this line in the error log.
+filter_failed() {
+  grep -qE 'Job stopped due to filter errors|Filter failed' "$folder/log/error_log" 2>/dev/null
+}
+
+# Says why the job printed nothing, with the server's error log, and fails.
+job_failed() {
+  echo "FAILED: $1; the CUPS error log says:"
+  grep -E '^E |\[Job [0-9]+\].*([Ee]rror|[Dd]enied|[Ff]ail|[Cc]an.t|[Uu]nable)' "$folder/log/error_log" 2>/dev/null || true
+  exit 1
+}
 
 # A print file that cannot be written whole is an error, and nothing reaches the queue. The file-size
 # limit lies just below the size of the job's file (as a stand-in lp on the PATH measures it), so only
 # the last writes fail, as on a disk that fills up at the end.
 standin=$(mktemp -d)
-trap 'cleanup; rm -rf "$standin"' EXIT
+trap '"$server" stop "$folder"; rm -rf "$standin"' EXIT
 printf '#!/bin/sh\nfor file; do :; done\ncp "$file" "%s/job.pdf"\n' "$standin" >"$standin/lp"
 chmod 0755 "$standin/lp"
 job=(print --table 3000 --pool 50m --gender men --printer "$queue")
@@ -158,16 +73,25 @@ if [ "$status" -ne 0 ]; then
   echo "FAILED: mirevo print exited with $status"; exit 1
 fi
 
-# The queue writes the PDF when its job is done.
+# The queue writes the PDF when its job is done; a job that ends without one, or that a filter could not
+# process, has failed.
 pdf=""
-for _ in $(seq 1 600); do
-  pdf=$(find "$work/out" -name '*.pdf' -size +0 | head -n 1)
-  [ -n "$pdf" ] && ! lpstat -o "$queue" | grep -q . && break
+for _ in $(seq 1 1200); do
+  if filter_failed; then
+    job_failed "the job ended in a filter failure (Filter failed)"
+  fi
+  pdf=$(find "$folder/out" -name '*.pdf' -size +0 | head -n 1)
+  if ! lpstat -o "$queue" | grep -q .; then
+    [ -n "$pdf" ] && break
+    sleep 0.5
+    pdf=$(find "$folder/out" -name '*.pdf' -size +0 | head -n 1)
+    [ -n "$pdf" ] && break
+    job_failed "the job ended without a PDF"
+  fi
   sleep 0.1
 done
 if [ -z "$pdf" ]; then
-  echo "FAILED: the queue wrote no PDF"; lpstat -W all -o || true; cat "$work/log/error_log" || true
-  exit 1
+  job_failed "the queue wrote no PDF within 120 s"
 fi
 sleep 0.5
 text=$(pdftotext -layout "$pdf" -)

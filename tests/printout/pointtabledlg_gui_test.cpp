@@ -1,131 +1,195 @@
-// The point table printout and its print dialog on real widgets (offscreen): outputs through the file
-// dialog and the status dialog, kept fields and settings, file names and the overwrite question.
-#include "../frame/modalhelper.h"
+// The point table printout and its print dialog on real widgets (offscreen), run modally as the program
+// runs it: outputs through the file dialog and the status dialog, kept fields and settings, file names,
+// the overwrite question, and the printers of a private CUPS server.
 #include "../fulldisk.h"
 #include "../report/qstringprint.h"
-#include "../report/englishformsfixture.h"
 #include "../report/recordingprintjob.h"
+#include "printdialogfixture.h"
 
+#include "controls/acceleratorcore.h"
 #include "controls/combobox.h"
 #include "controls/edit.h"
 #include "controls/fileedit.h"
-#include "points/controller.h"
-#include "printout/widgets/pointtabledlg.h"
+#include "controls/translation.h"
+#include "i18n/language.h"
 #include "report/document.h"
+#include "report/filechoice.h"
 #include "report/setup/pagesetup.h"
 #include "report/setup/printsetupdlg.h"
-#include "report/trvprinter.h"
+#include "report/widgets/previewdlg.h"
 #include "settings/trvinifile.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
-#include <QMessageBox>
-#include <QProcess>
-#include <QPushButton>
-#include <QRegularExpression>
+#include <QPageSetupDialog>
 #include <QTabWidget>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
 namespace {
-
-QString pdfText(const QString &file)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    if (!process.waitForFinished(60000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The points at the start of the table rows of a point table read back from a PDF.
-QStringList rowPoints(const QString &text)
-{
-    QStringList points;
-    static const QRegularExpression row(QStringLiteral("^\\s{0,4}(\\d+)\\s"));
-    for (const QString &line : text.split(QLatin1Char('\n'))) {
-        const auto match = row.match(line);
-        if (match.hasMatch())
-            points << match.captured(1);
-    }
-    return points;
-}
-
-// Answers the next file dialog with the file, and the question after it (if one comes) with the button.
-void chooseFile(const QString &file, QMessageBox::StandardButton answer = QMessageBox::NoButton)
-{
-    whenModal<QFileDialog>([file, answer](QFileDialog *dialog) {
-        if (answer != QMessageBox::NoButton)
-            whenModal<QMessageBox>([answer](QMessageBox *box) { box->button(answer)->click(); });
-        dialog->selectFile(file);
-        static_cast<QDialog *>(dialog)->accept();
-    });
-}
-
-class PrintDialogFixture : public EnglishFormsFixture
-{
-protected:
-    static QString readFile(const QString &name)
-    {
-        QFile file(name);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-
-    // A printout of FINA 2004 men in a 50 m pool, shown (not modal) with the range in its fields.
-    std::unique_ptr<TFPrintPointTable> openPrintout(const QString &min = {}, const QString &max = {})
-    {
-        auto dialog = std::make_unique<TFPrintPointTable>(Controller(), 3000, 99, bsscLC, bssgMen);
-        dialog->show();
-        if (!min.isEmpty())
-            dialog->PointsMin()->SetText(min);
-        if (!max.isEmpty())
-            dialog->PointsMax()->SetText(max);
-        return dialog;
-    }
-};
 
 class PointTableDialog : public PrintDialogFixture
 {
+};
+
+// The text without its accelerator mark.
+QString plain(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+// An environment variable set for the test's duration.
+struct EnvironmentFor {
+    EnvironmentFor(const char *name, const QString &value) : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value.toLocal8Bit());
+    }
+    ~EnvironmentFor()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    const char *m_name;
+    QByteArray m_old;
+    bool m_had;
+};
+
+// Installs a page setup editor for the test's duration.
+struct PageSetupEditorFor {
+    explicit PageSetupEditorFor(TTrvPrintDlg::TPageSetupEditor editor) { TTrvPrintDlg::SetPageSetupEditor(std::move(editor)); }
+    ~PageSetupEditorFor() { TTrvPrintDlg::SetPageSetupEditor({}); }
 };
 
 } // namespace
 
 TEST_F(PointTableDialog, FieldsTextsAndButtons)
 {
-    const auto dialog = openPrintout();
-    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Print point table"));
-    EXPECT_EQ(dialog->TableCaption()->text(), QStringLiteral("FINA Point Scoring 2004"));
-    EXPECT_TRUE(dialog->TableCaption()->font().bold());
-    EXPECT_EQ(dialog->PointsMin()->MinValue(), 1);
-    EXPECT_EQ(dialog->PointsMin()->MaxValue(), 1100);
-    EXPECT_EQ(dialog->PointsMax()->MaxValue(), 1100);
-    EXPECT_EQ(dialog->PointsMin()->property("Tag").toInt(), 1);
-    EXPECT_EQ(dialog->PointsMax()->property("Tag").toInt(), 1);
-    EXPECT_EQ(dialog->PdfButton()->text(), QStringLiteral("PDF"));
-    EXPECT_EQ(dialog->PrintButton()->text(), QStringLiteral("Print"));
-    EXPECT_EQ(dialog->CancelButton()->text(), QStringLiteral("Cancel"));
-    // This printout offers no HTML; the page setup is not part of the program yet, so no Options button.
-    EXPECT_FALSE(dialog->HtmlButton()->isEnabled());
-    EXPECT_TRUE(dialog->PdfButton()->isEnabled());
-    EXPECT_FALSE(dialog->OptionsButton()->isVisible());
-    // Print and preview need a printer.
-    const bool hasPrinter = dialog->PrinterList()->currentIndex() >= 0;
-    EXPECT_EQ(dialog->PrintButton()->isEnabled(), hasPrinter);
-    EXPECT_EQ(dialog->PreviewButton()->isEnabled(), hasPrinter);
-    EXPECT_EQ(dialog->Report().Document().Name, QStringLiteral("IPSPointTable"));
+    // Without a printer, then with one: the list shows the installed printers with the system's printer
+    // chosen, lets the user choose but not type, and printing and the preview need a printer.
+    for (const QStringList &printers : {QStringList(), QStringList{kOffice}}) {
+        SCOPED_TRACE(printers.isEmpty() ? "no printer" : "a printer");
+        installPrinters(printers);
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const auto dialog = makePrintout();
+        TModalSteps steps;
+        steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [printers](TFPrintPointTable *shown) {
+            EXPECT_EQ(shown->windowTitle(), QStringLiteral("Print point table"));
+            EXPECT_EQ(shown->TableCaption()->text(), QStringLiteral("FINA Point Scoring 2004"));
+            EXPECT_TRUE(shown->TableCaption()->font().bold());
+            EXPECT_EQ(shown->PointsMin()->MinValue(), 1);
+            EXPECT_EQ(shown->PointsMin()->MaxValue(), 1100);
+            EXPECT_EQ(shown->PointsMax()->MaxValue(), 1100);
+            EXPECT_EQ(shown->PointsMin()->property("Tag").toInt(), 1);
+            EXPECT_EQ(shown->PointsMax()->property("Tag").toInt(), 1);
+            EXPECT_EQ(plain(shown->findChild<QLabel *>(QStringLiteral("LPrintername"))->text()), QStringLiteral("Printer name:"));
+            EXPECT_EQ(plain(shown->PdfButton()->text()), QStringLiteral("PDF"));
+            EXPECT_EQ(plain(shown->PrintButton()->text()), QStringLiteral("Print"));
+            EXPECT_EQ(plain(shown->CancelButton()->text()), QStringLiteral("Cancel"));
+            EXPECT_EQ(shown->PrinterList()->toolTip(), QStringLiteral("Choose another printer"));
+            EXPECT_EQ(shown->PrinterList()->Items(), printers);
+            EXPECT_EQ(shown->PrinterList()->currentText(), printers.value(0));
+            EXPECT_FALSE(shown->PrinterList()->isEditable());
+            // This printout offers no HTML; without a page setup dialog there is no Options button.
+            EXPECT_FALSE(shown->HtmlButton()->isEnabled());
+            EXPECT_TRUE(shown->PdfButton()->isEnabled());
+            EXPECT_FALSE(shown->OptionsButton()->isVisible());
+            EXPECT_EQ(shown->PrintButton()->isEnabled(), !printers.isEmpty());
+            EXPECT_EQ(shown->PreviewButton()->isEnabled(), !printers.isEmpty());
+            EXPECT_EQ(shown->Report().Document().Name, QStringLiteral("IPSPointTable"));
+            shown->reject();
+        });
+        EXPECT_EQ(runModally(*dialog, steps), QDialog::Rejected);
+    }
+}
+
+TEST_F(PointTableDialog, PrinterListSurvivesTranslationOptionsAndProperties)
+{
+    installPrinters({kOffice, kClub});
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    int setups = 0;
+    const PageSetupEditorFor editor([&setups](TTrvDocument &, bool, QWidget *) {
+        ++setups;
+        return true;
+    });
+    const auto listsThePrinters = [](TFPrintPointTable *shown, const char *after) {
+        EXPECT_EQ(shown->PrinterList()->Items(), QStringList({kOffice, kClub})) << after;
+        EXPECT_EQ(shown->PrinterList()->currentText(), kOffice) << after;
+        EXPECT_TRUE(shown->PrintButton()->isEnabled()) << after;
+        EXPECT_TRUE(shown->PreviewButton()->isEnabled()) << after;
+        EXPECT_TRUE(shown->OptionsButton()->isEnabled()) << after;
+        EXPECT_TRUE(shown->SetupButton()->isEnabled()) << after;
+    };
+    const auto dialog = makePrintout();
+    TModalSteps steps;
+    steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [&](TFPrintPointTable *shown) {
+        listsThePrinters(shown, "opening");
+        shown->OptionsButton()->click();
+        listsThePrinters(shown, "the page setup");
+        shown->SetupButton()->click(); // the printer's properties, answered below
+        listsThePrinters(shown, "the printer's properties");
+        // A language loaded while the dialog is open translates it again.
+        TranslateAllForms();
+        listsThePrinters(shown, "a new translation");
+        shown->reject();
+    });
+    steps.Then<QPageSetupDialog>(QStringLiteral("the printer's properties"), [](QPageSetupDialog *properties) {
+        properties->accept();
+    });
+    runModally(*dialog, steps);
+    EXPECT_EQ(setups, 1);
+}
+
+TEST_F(PointTableDialog, ChosenPrinterIsTheOneThatPrintsAndIsKept)
+{
+    installPrinters({kOffice, kClub});
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    {
+        const auto dialog = makePrintout();
+        TModalSteps steps;
+        steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [](TFPrintPointTable *shown) {
+            setRange(shown, QStringLiteral("999"), QStringLiteral("1000"));
+            TTrvComboBox *printers = shown->PrinterList();
+            printers->setFocus();
+            QTest::keyClick(printers, Qt::Key_Down);
+            EXPECT_EQ(printers->currentText(), kClub);
+            // A name typed into the list chooses no printer; Enter prints on the chosen one.
+            QTest::keyClicks(printers, QStringLiteral("Gone printer"));
+            QTest::keyClick(printers, Qt::Key_Return);
+        });
+        EXPECT_EQ(runModally(*dialog, steps), QDialog::Accepted);
+    }
+    EXPECT_EQ(TestPrinters::Jobs(kClub).size(), 1);
+    EXPECT_EQ(TestPrinters::Jobs(kOffice).size(), 0);
+    EXPECT_EQ(SettingsFile().ReadString(QStringLiteral("Printer"), QStringLiteral("Current"), {}), kClub);
+
+    // The next start of the program begins with the system's printer; the dialog chooses the kept one.
+    CloseSettingsFile();
+    Printer().SetPrinterIndex(-1);
+    const auto again = makePrintout();
+    TModalSteps steps;
+    steps.Then<TFPrintPointTable>(QStringLiteral("the printout opened again"), [](TFPrintPointTable *shown) {
+        EXPECT_EQ(shown->PrinterList()->currentText(), kClub);
+        shown->reject();
+    });
+    runModally(*again, steps);
 }
 
 TEST_F(PointTableDialog, MinEqualToMaxPrintsOneRow)
 {
-    const auto dialog = openPrintout(QStringLiteral("1000"), QStringLiteral("1000"));
     const QString pdf = path(QStringLiteral("one.pdf"));
-    chooseFile(pdf);
-    dialog->PdfButton()->click();
-    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    const auto dialog = makePrintout();
+    TModalSteps steps;
+    steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [](TFPrintPointTable *shown) {
+        setRange(shown, QStringLiteral("1000"), QStringLiteral("1000"));
+        shown->PdfButton()->click();
+    });
+    chooseFile(steps, pdf);
+    EXPECT_EQ(runModally(*dialog, steps), QDialog::Accepted);
     const QString text = pdfText(pdf);
     EXPECT_EQ(rowPoints(text), QStringList({QStringLiteral("1000")}));
     EXPECT_TRUE(text.contains(QStringLiteral("48.30")));
@@ -134,10 +198,15 @@ TEST_F(PointTableDialog, MinEqualToMaxPrintsOneRow)
 
 TEST_F(PointTableDialog, MaxBelowMinPrintsTheHeadsOnly)
 {
-    const auto dialog = openPrintout(QStringLiteral("600"), QStringLiteral("500"));
     const QString pdf = path(QStringLiteral("heads.pdf"));
-    chooseFile(pdf);
-    dialog->PdfButton()->click();
+    const auto dialog = makePrintout();
+    TModalSteps steps;
+    steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [](TFPrintPointTable *shown) {
+        setRange(shown, QStringLiteral("600"), QStringLiteral("500"));
+        shown->PdfButton()->click();
+    });
+    chooseFile(steps, pdf);
+    runModally(*dialog, steps);
     const QString text = pdfText(pdf);
     EXPECT_TRUE(rowPoints(text).isEmpty()) << text;
     EXPECT_TRUE(text.contains(QStringLiteral("FINA Point Scoring 2004")));
@@ -147,35 +216,54 @@ TEST_F(PointTableDialog, MaxBelowMinPrintsTheHeadsOnly)
 
 TEST_F(PointTableDialog, PointFieldsAreKeptAcrossProgramStartsOnceAnOutputStarted)
 {
-    {
-        const auto dialog = openPrintout(QStringLiteral("700"), QStringLiteral("750"));
-        dialog->reject();
-    }
+    const auto closedWith = [this](const QString &min, const QString &max, bool output) {
+        const auto dialog = makePrintout();
+        TModalSteps steps;
+        steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [min, max, output](TFPrintPointTable *shown) {
+            setRange(shown, min, max);
+            if (output)
+                shown->PdfButton()->click();
+            else
+                shown->reject();
+        });
+        if (output)
+            chooseFile(steps, path(QStringLiteral("kept.pdf")));
+        runModally(*dialog, steps);
+    };
+    const auto shownRange = [] {
+        const auto dialog = makePrintout();
+        QString range;
+        TModalSteps steps;
+        steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [&range](TFPrintPointTable *shown) {
+            range = shown->PointsMin()->Text().trimmed() + QLatin1Char('-') + shown->PointsMax()->Text().trimmed();
+            shown->reject();
+        });
+        runModally(*dialog, steps);
+        return range;
+    };
+    // Closing without an output keeps nothing.
+    closedWith(QStringLiteral("700"), QStringLiteral("750"), false);
     CloseSettingsFile();
-    {
-        // Closing without an output keeps nothing.
-        const auto dialog = openPrintout();
-        EXPECT_EQ(dialog->PointsMin()->Text().trimmed(), QStringLiteral("1"));
-        EXPECT_EQ(dialog->PointsMax()->Text().trimmed(), QStringLiteral("1100"));
-        dialog->PointsMin()->SetText(QStringLiteral("700"));
-        dialog->PointsMax()->SetText(QStringLiteral("750"));
-        chooseFile(path(QStringLiteral("kept.pdf")));
-        dialog->PdfButton()->click();
-    }
+    EXPECT_EQ(shownRange(), QStringLiteral("1-1100"));
+
+    closedWith(QStringLiteral("700"), QStringLiteral("750"), true);
     EXPECT_EQ(SettingsFile().ReadString(QStringLiteral("IPSPointTable"), QStringLiteral("EPointsMin"), {}).trimmed(),
               QStringLiteral("700"));
     CloseSettingsFile(); // as at the next start of the program
-    const auto again = openPrintout();
-    EXPECT_EQ(again->PointsMin()->AsInteger(), 700);
-    EXPECT_EQ(again->PointsMax()->AsInteger(), 750);
+    EXPECT_EQ(shownRange(), QStringLiteral("700-750"));
 }
 
 TEST_F(PointTableDialog, PdfTakesItsExtensionAndKeepsTheChosenName)
 {
-    const auto dialog = openPrintout(QStringLiteral("990"), QStringLiteral("1000"));
     const QString chosen = path(QStringLiteral("report.txt"));
-    chooseFile(chosen);
-    dialog->PdfButton()->click();
+    const auto dialog = makePrintout();
+    TModalSteps steps;
+    steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [](TFPrintPointTable *shown) {
+        setRange(shown, QStringLiteral("990"), QStringLiteral("1000"));
+        shown->PdfButton()->click();
+    });
+    chooseFile(steps, chosen);
+    runModally(*dialog, steps);
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("report.pdf"))));
     EXPECT_FALSE(QFile::exists(chosen));
     EXPECT_EQ(SettingsFile().ReadString(QStringLiteral("Printer"), QStringLiteral("PdfFile"), {}), chosen);
@@ -186,19 +274,22 @@ TEST_F(PointTableDialog, PdfTakesItsExtensionAndKeepsTheChosenName)
 TEST_F(PointTableDialog, RefusingToReplaceAFileWritesNothingAndKeepsTheDialogOpen)
 {
     const QString pdf = path(QStringLiteral("old.pdf"));
-    {
-        QFile file(pdf);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("old contents");
-    }
-    const auto dialog = openPrintout(QStringLiteral("990"), QStringLiteral("1000"));
-    chooseFile(path(QStringLiteral("old.pdf")), QMessageBox::No);
-    dialog->PdfButton()->click();
-    EXPECT_EQ(readFile(pdf), QStringLiteral("old contents"));
-    EXPECT_TRUE(dialog->isVisible());
-
-    chooseFile(path(QStringLiteral("old.pdf")), QMessageBox::Yes);
-    dialog->PdfButton()->click();
+    writeBytes(pdf, "old contents");
+    const auto dialog = makePrintout();
+    QString afterNo;
+    TModalSteps steps;
+    steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [](TFPrintPointTable *shown) {
+        setRange(shown, QStringLiteral("990"), QStringLiteral("1000"));
+        shown->PdfButton()->click();
+    });
+    chooseFile(steps, pdf, QMessageBox::No);
+    steps.Then<TFPrintPointTable>(QStringLiteral("the printout after No"), [&afterNo, pdf](TFPrintPointTable *shown) {
+        afterNo = readFile(pdf);
+        shown->PdfButton()->click();
+    });
+    chooseFile(steps, pdf, QMessageBox::Yes);
+    EXPECT_EQ(runModally(*dialog, steps), QDialog::Accepted);
+    EXPECT_EQ(afterNo, QStringLiteral("old contents"));
     EXPECT_TRUE(readFile(pdf).startsWith(QStringLiteral("%PDF")));
     EXPECT_FALSE(dialog->isVisible());
 }
@@ -206,57 +297,59 @@ TEST_F(PointTableDialog, RefusingToReplaceAFileWritesNothingAndKeepsTheDialogOpe
 TEST_F(PointTableDialog, FailedPdfIsShownKeepsTheOldFileAndBringsTheDialogBack)
 {
     const QString pdf = path(QStringLiteral("full.pdf"));
-    {
-        QFile file(pdf);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("old contents");
-    }
-    const auto dialog = openPrintout(QStringLiteral("1"), QStringLiteral("1100"));
+    writeBytes(pdf, "old contents");
+    const auto dialog = makePrintout();
     QString message;
-    whenModal<QFileDialog>([&message, pdf](QFileDialog *fileDialog) {
-        whenModal<QMessageBox>([&message](QMessageBox *question) {
-            whenModal<QMessageBox>([&message](QMessageBox *error) {
-                message = error->text();
-                static_cast<QDialog *>(error)->accept();
-            });
-            question->button(QMessageBox::Yes)->click();
-        });
-        fileDialog->selectFile(pdf);
-        static_cast<QDialog *>(fileDialog)->accept();
+    bool back = false;
+    TModalSteps steps;
+    steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [](TFPrintPointTable *shown) {
+        setRange(shown, QStringLiteral("1"), QStringLiteral("1100"));
+        WithFullDisk(8192, [shown] { shown->PdfButton()->click(); });
     });
-    WithFullDisk(8192, [&] { dialog->PdfButton()->click(); });
+    chooseFile(steps, pdf, QMessageBox::Yes);
+    steps.Then<QMessageBox>(QStringLiteral("the error"), [&message](QMessageBox *error) {
+        message = error->text();
+        error->accept();
+    });
+    steps.Then<TFPrintPointTable>(QStringLiteral("the printout back"), [&back](TFPrintPointTable *shown) {
+        back = true;
+        EXPECT_EQ(shown->PointsMin()->AsInteger(), 1);
+        EXPECT_EQ(shown->PointsMax()->AsInteger(), 1100);
+        shown->reject();
+    });
+    EXPECT_EQ(runModally(*dialog, steps), QDialog::Rejected);
     EXPECT_FALSE(message.isEmpty());
+    EXPECT_TRUE(back);
     EXPECT_EQ(readFile(pdf), QStringLiteral("old contents"));
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_NE(dialog->result(), QDialog::Accepted);
 }
 
 // A file in a folder that does not exist: the dialog names the folder, creates nothing and stays open,
 // for PDF as for HTML.
 TEST_F(PointTableDialog, MissingFolderIsNamedAndNothingIsCreated)
 {
-    const QString folder = path(QStringLiteral("missing/deeper"));
-    // Typed into the file name field as a user would, below the folder the dialog shows.
-    const auto answerWith = [this](const QString &file, QString *message) {
-        whenModal<QFileDialog>([this, file, message](QFileDialog *fileDialog) {
-            whenModal<QMessageBox>([message](QMessageBox *box) {
-                *message = box->text();
-                static_cast<QDialog *>(box)->accept();
-            });
-            fileDialog->setDirectory(m_dir.path());
-            fileDialog->selectFile(file);
-            static_cast<QDialog *>(fileDialog)->accept();
+    const QString expected = path(QStringLiteral("missing/deeper")) + QStringLiteral("\r\nPath not valid !");
+    // The file typed into the file dialog, the message read, and the dialog still open after it.
+    const auto answerWith = [](TModalSteps &steps, const QString &file, QString *message) {
+        steps.Then<QFileDialog>(QStringLiteral("the file dialog"), [file](QFileDialog *fileDialog) {
+            EXPECT_TRUE(ChooseInFileDialog(fileDialog, file));
         });
+        steps.Then<QMessageBox>(QStringLiteral("the message"), [message](QMessageBox *box) {
+            *message = box->text();
+            static_cast<QDialog *>(box)->accept();
+        });
+        steps.Then<TTrvPrintDlg>(QStringLiteral("the dialog still open"), [](TTrvPrintDlg *dialog) { dialog->reject(); });
     };
-    const QString expected = folder + QStringLiteral("\r\nPath not valid !");
 
-    const auto printout = openPrintout(QStringLiteral("1000"), QStringLiteral("1000"));
+    const auto printout = makePrintout();
     QString message;
-    answerWith(QStringLiteral("missing/deeper/table.pdf"), &message);
-    printout->PdfButton()->click();
+    TModalSteps steps;
+    steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [](TFPrintPointTable *shown) {
+        setRange(shown, QStringLiteral("1000"), QStringLiteral("1000"));
+        shown->PdfButton()->click();
+    });
+    answerWith(steps, path(QStringLiteral("missing/deeper/table.pdf")), &message);
+    EXPECT_EQ(runModally(*printout, steps), QDialog::Rejected);
     EXPECT_EQ(message, expected);
-    EXPECT_TRUE(printout->isVisible());
-    EXPECT_NE(printout->result(), QDialog::Accepted);
 
     TTrvPrintDlg dialog;
     dialog.Report().OnOneExemplar = [](TTrvReport &report) {
@@ -264,72 +357,207 @@ TEST_F(PointTableDialog, MissingFolderIsNamedAndNothingIsCreated)
         report.Cell(0, QStringLiteral("table cell"), 0);
     };
     dialog.SetReportOptions(TPrnDlgOptions(pdCanPreview) | pdCanHTML);
-    dialog.show();
     message.clear();
-    answerWith(QStringLiteral("missing/deeper/page.htm"), &message);
-    dialog.HtmlButton()->click();
+    TModalSteps htmlSteps;
+    htmlSteps.Then<TTrvPrintDlg>(QStringLiteral("the print dialog"), [](TTrvPrintDlg *shown) { shown->HtmlButton()->click(); });
+    answerWith(htmlSteps, path(QStringLiteral("missing/deeper/page.htm")), &message);
+    EXPECT_EQ(runModally(dialog, htmlSteps), QDialog::Rejected);
     EXPECT_EQ(message, expected);
-    EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("missing"))));
 }
 
-TEST_F(PointTableDialog, PdfDialogStartsInTheFolderOfTheLastFile)
+TEST_F(PointTableDialog, PreviewLeftWithoutPrintingBringsTheDialogBackWithItsRange)
 {
-    QDir(m_dir.path()).mkdir(QStringLiteral("out"));
-    SettingsFile().WriteString(QStringLiteral("Printer"), QStringLiteral("PdfFile"), path(QStringLiteral("out/last.txt")));
-    const auto dialog = openPrintout(QStringLiteral("1000"), QStringLiteral("1000"));
-    QString startFolder;
-    whenModal<QFileDialog>([&startFolder](QFileDialog *fileDialog) {
-        startFolder = fileDialog->directory().absolutePath();
-        EXPECT_EQ(fileDialog->windowTitle(), QStringLiteral("Output as PDF file"));
-        EXPECT_EQ(fileDialog->selectedNameFilter(), QStringLiteral("PDF - files (*.pdf)"));
-        fileDialog->reject();
+    installPrinters({kOffice});
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    // Escape and the preview's Cancel button leave it the same way.
+    const std::function<void(TtrvPreviewDlg *)> leaves[] = {
+        [](TtrvPreviewDlg *preview) { QTest::keyClick(preview, Qt::Key_Escape); },
+        [](TtrvPreviewDlg *preview) { preview->Button("btnCancel")->click(); },
+    };
+    int printed = 0;
+    for (const auto &leave : leaves) {
+        const auto dialog = makePrintout();
+        TModalSteps steps;
+        steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [](TFPrintPointTable *shown) {
+            setRange(shown, QStringLiteral("995"), QStringLiteral("1000"));
+            shown->CopiesEdit()->SetText(QStringLiteral("2"));
+            shown->PreviewButton()->click();
+        });
+        steps.Then<TtrvPreviewDlg>(QStringLiteral("the preview"), leave);
+        steps.Then<TFPrintPointTable>(QStringLiteral("the printout back"), [](TFPrintPointTable *shown) {
+            EXPECT_EQ(shown->PointsMin()->AsInteger(), 995);
+            EXPECT_EQ(shown->PointsMax()->AsInteger(), 1000);
+            EXPECT_EQ(shown->CopiesEdit()->AsInteger(), 2);
+            EXPECT_EQ(shown->PrinterList()->currentText(), kOffice);
+            EXPECT_EQ(shown->focusWidget(), shown->CopiesEdit());
+            shown->PrintButton()->click();
+        });
+        EXPECT_EQ(runModally(*dialog, steps), QDialog::Accepted);
+        EXPECT_EQ(TestPrinters::Jobs(kOffice).size(), ++printed);
+    }
+}
+
+TEST_F(PointTableDialog, RefusedJobIsShownAndBringsTheDialogBack)
+{
+    installPrinters({kOffice});
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    ASSERT_TRUE(TestPrinters::Refuse(kOffice));
+    const auto dialog = makePrintout();
+    QString message;
+    TModalSteps steps;
+    steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [](TFPrintPointTable *shown) {
+        setRange(shown, QStringLiteral("995"), QStringLiteral("1000"));
+        shown->PrintButton()->click();
     });
-    dialog->PdfButton()->click();
-    EXPECT_EQ(startFolder, path(QStringLiteral("out")));
-    // A cancelled file dialog starts nothing: the printout is still open.
-    EXPECT_TRUE(dialog->isVisible());
+    steps.Then<QMessageBox>(QStringLiteral("the error"), [&message](QMessageBox *error) {
+        message = error->text();
+        error->accept();
+    });
+    steps.Then<TFPrintPointTable>(QStringLiteral("the printout back"), [](TFPrintPointTable *shown) {
+        EXPECT_EQ(shown->PointsMin()->AsInteger(), 995);
+        EXPECT_EQ(shown->PrinterList()->currentText(), kOffice);
+        shown->reject();
+    });
+    EXPECT_EQ(runModally(*dialog, steps), QDialog::Rejected);
+    EXPECT_TRUE(message.contains(kOffice)) << message.toStdString();
+    EXPECT_TRUE(TestPrinters::Jobs(kOffice).isEmpty());
+}
+
+TEST_F(PointTableDialog, PdfDialogOffersAFileNameInAnExistingFolder)
+{
+    // The user's folders in the test's folder.
+    const QString home = path(QStringLiteral("home"));
+    ASSERT_TRUE(QDir().mkpath(home));
+    const EnvironmentFor homeFolder("HOME", home);
+    const EnvironmentFor configFolder("XDG_CONFIG_HOME", path(QStringLiteral("config")));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("out"))));
+
+    struct Case {
+        const char *what;
+        bool documents;
+        QString stored;
+        QString folder;
+        QString fileName;
+    };
+    const QString offered = QStringLiteral("FINA Point Scoring 2004.pdf");
+    // What the settings hold before the first choice.
+    const QString none = QStringLiteral("c:\\");
+    const Case cases[] = {
+        // Without a documents folder the home folder, never the missing folder's name as the file name.
+        {"no documents folder", false, none, home, offered},
+        {"a documents folder", true, none, home + QStringLiteral("/Documents"), offered},
+        // The file chosen before, its extension shown as the PDF filter gives it.
+        {"a file chosen before", true, path(QStringLiteral("out/last.txt")), path(QStringLiteral("out")), QStringLiteral("last.pdf")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.documents)
+            QDir(home).mkdir(QStringLiteral("Documents"));
+        SettingsFile().WriteString(QStringLiteral("Printer"), QStringLiteral("PdfFile"), c.stored);
+        const auto dialog = makePrintout();
+        QString folder;
+        QString fileName;
+        TModalSteps steps;
+        steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [](TFPrintPointTable *shown) {
+            setRange(shown, QStringLiteral("1000"), QStringLiteral("1000"));
+            shown->PdfButton()->click();
+        });
+        steps.Then<QFileDialog>(QStringLiteral("the file dialog"), [&folder, &fileName](QFileDialog *fileDialog) {
+            folder = fileDialog->directory().absolutePath();
+            auto *name = fileDialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            fileName = name->text();
+            EXPECT_EQ(fileDialog->windowTitle(), QStringLiteral("Output as PDF file"));
+            EXPECT_EQ(fileDialog->selectedNameFilter(), QStringLiteral("PDF - files (*.pdf)"));
+            // Enter takes what is offered.
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        EXPECT_EQ(runModally(*dialog, steps), QDialog::Accepted);
+        EXPECT_EQ(folder, c.folder);
+        EXPECT_EQ(fileName, c.fileName);
+        const QString written = ChangeFileExtension(c.folder + QLatin1Char('/') + c.fileName, QStringLiteral(".pdf"));
+        EXPECT_TRUE(pdfText(written).contains(QStringLiteral("48.30"))) << written.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(home + QStringLiteral("/Documents.pdf")));
+}
+
+TEST_F(PointTableDialog, CancelledFileDialogLeavesThePrintoutOpen)
+{
+    const auto dialog = makePrintout();
+    TModalSteps steps;
+    steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [](TFPrintPointTable *shown) { shown->PdfButton()->click(); });
+    steps.Then<QFileDialog>(QStringLiteral("the file dialog"), [](QFileDialog *fileDialog) { fileDialog->reject(); });
+    steps.Then<TFPrintPointTable>(QStringLiteral("the printout still open"), [](TFPrintPointTable *shown) { shown->reject(); });
+    EXPECT_EQ(runModally(*dialog, steps), QDialog::Rejected);
+    EXPECT_EQ(SettingsFile().ReadString(QStringLiteral("Printer"), QStringLiteral("PdfFile"), QStringLiteral("<none>")),
+              QStringLiteral("<none>"));
 }
 
 TEST_F(PointTableDialog, OptionsButtonOpensThePageSetupOnceThereIsOne)
 {
-    EXPECT_FALSE(openPrintout()->OptionsButton()->isVisible());
-    QStringList edited;
-    TTrvPrintDlg::SetPageSetupEditor([&edited](TTrvDocument &document, bool htmlAllowed, QWidget *) {
-        edited << document.Name + (htmlAllowed ? QStringLiteral(" with HTML") : QString());
-        return false;
-    });
-    const auto dialog = openPrintout();
-    EXPECT_TRUE(dialog->OptionsButton()->isVisible());
-    dialog->OptionsButton()->click();
-    TTrvPrintDlg::SetPageSetupEditor({});
-    // Without a printer the button is disabled and does nothing.
-    EXPECT_EQ(dialog->OptionsButton()->isEnabled(), dialog->PrinterList()->currentIndex() >= 0);
-    if (dialog->PrinterList()->currentIndex() >= 0)
-        EXPECT_EQ(edited, QStringList({QStringLiteral("IPSPointTable")}));
-    else
-        EXPECT_TRUE(edited.isEmpty());
+    EXPECT_TRUE(makePrintout()->OptionsButton()->isHidden());
+    // Without a printer the button is disabled and does nothing; with one it opens the page setup.
+    for (const QStringList &printers : {QStringList(), QStringList{kOffice}}) {
+        SCOPED_TRACE(printers.isEmpty() ? "no printer" : "a printer");
+        installPrinters(printers);
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        QStringList edited;
+        const PageSetupEditorFor editor([&edited](TTrvDocument &document, bool htmlAllowed, QWidget *) {
+            edited << document.Name + (htmlAllowed ? QStringLiteral(" with HTML") : QString());
+            return false;
+        });
+        const auto dialog = makePrintout();
+        TModalSteps steps;
+        steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [printers](TFPrintPointTable *shown) {
+            EXPECT_TRUE(shown->OptionsButton()->isVisible());
+            EXPECT_EQ(shown->OptionsButton()->isEnabled(), !printers.isEmpty());
+            shown->OptionsButton()->click();
+            shown->reject();
+        });
+        runModally(*dialog, steps);
+        EXPECT_EQ(edited, printers.isEmpty() ? QStringList() : QStringList({QStringLiteral("IPSPointTable")}));
+    }
 }
 
 TEST_F(PointTableDialog, PrinterKeptFromBeforeThatIsGoneLeavesTheSystemsPrinter)
 {
+    installPrinters({kOffice, kClub});
+    if (IsSkipped() || HasFatalFailure())
+        return;
     SettingsFile().WriteString(QStringLiteral("Printer"), QStringLiteral("Current"), QStringLiteral("Printer that was removed"));
-    const auto dialog = openPrintout();
-    EXPECT_EQ(dialog->PrinterList()->currentIndex(), Printer().PrinterIndex());
-    EXPECT_NE(dialog->PrinterList()->currentText(), QStringLiteral("Printer that was removed"));
+    const auto dialog = makePrintout();
+    TModalSteps steps;
+    steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [](TFPrintPointTable *shown) {
+        EXPECT_EQ(shown->PrinterList()->currentIndex(), Printer().PrinterIndex());
+        EXPECT_EQ(shown->PrinterList()->currentText(), kOffice);
+        EXPECT_TRUE(shown->PrintButton()->isEnabled());
+        shown->reject();
+    });
+    runModally(*dialog, steps);
 }
 
 TEST_F(PointTableDialog, PrintingTakesTheCopiesAndClosesTheDialog)
 {
+    // The printer is there for the button; the pages go to a recording job.
+    installPrinters({kOffice});
+    if (IsSkipped() || HasFatalFailure())
+        return;
     for (const bool printerCopies : {true, false}) {
         TRecordingPrintJob job;
         job.canCopy = printerCopies;
-        const auto dialog = openPrintout(QStringLiteral("999"), QStringLiteral("1000"));
+        const auto dialog = makePrintout();
         dialog->Report().SetPrintJob(&job);
-        dialog->CopiesEdit()->SetText(QStringLiteral("2"));
-        dialog->PrintOut();
+        TModalSteps steps;
+        steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [](TFPrintPointTable *shown) {
+            setRange(shown, QStringLiteral("999"), QStringLiteral("1000"));
+            shown->CopiesEdit()->SetText(QStringLiteral("2"));
+            shown->PrintButton()->click();
+        });
+        EXPECT_EQ(runModally(*dialog, steps), QDialog::Accepted);
         EXPECT_EQ(dialog->Report().Copies(), 2);
-        EXPECT_EQ(dialog->result(), QDialog::Accepted);
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(job.ended, 1);
         EXPECT_TRUE(job.landscape);
@@ -338,6 +566,87 @@ TEST_F(PointTableDialog, PrintingTakesTheCopiesAndClosesTheDialog)
         EXPECT_EQ(job.copies, printerCopies ? 2 : 1);
         EXPECT_EQ(job.sheetCount(), printerCopies ? 1 : 2);
         EXPECT_EQ(int(job.textsOn(0, QStringLiteral("48.30")).size()), 1);
+    }
+}
+
+TEST_F(PointTableDialog, TabOrderStartsAtThePointFields)
+{
+    const auto dialog = makePrintout();
+    QString first;
+    QStringList order;
+    QString backFromCopies;
+    TModalSteps steps;
+    steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [&](TFPrintPointTable *shown) {
+        // The printout opens with the focus in the first point field.
+        first = shown->focusWidget()->objectName();
+        for (int i = 0; i < 20; ++i) {
+            order << shown->focusWidget()->objectName();
+            QTest::keyClick(shown->focusWidget(), Qt::Key_Tab);
+            if (shown->focusWidget() == shown->PointsMin())
+                break;
+        }
+        shown->CopiesEdit()->setFocus();
+        QTest::keyClick(shown->CopiesEdit(), Qt::Key_Backtab, Qt::ShiftModifier);
+        backFromCopies = shown->focusWidget()->objectName();
+        shown->reject();
+    });
+    runModally(*dialog, steps);
+    EXPECT_EQ(first, QStringLiteral("EPointsMin"));
+    // Without a printer the printer's buttons are disabled and left out; this printout has no HTML.
+    EXPECT_EQ(order, QStringList({QStringLiteral("EPointsMin"), QStringLiteral("EPointsMax"), QStringLiteral("edtExemplare"),
+                                  QStringLiteral("CBPrinters"), QStringLiteral("BPdf"), QStringLiteral("btnCancel")}));
+    EXPECT_EQ(backFromCopies, QStringLiteral("EPointsMax"));
+}
+
+TEST_F(PointTableDialog, PointFieldsHaveAcceleratorsInEnglishAndGerman)
+{
+    struct Case {
+        const char *language;
+        QString from;
+        QString to;
+        Qt::Key fromKey;
+        Qt::Key toKey;
+    };
+    const Case cases[] = {
+        {"English", QStringLiteral("Print points &from (min. 1):"), QStringLiteral("&to (max. 1100):"), Qt::Key_F, Qt::Key_T},
+        {"German", QStringLiteral("Punkte drucken &von (min. 1):"), QStringLiteral("&bis (max. 1100):"), Qt::Key_V, Qt::Key_B},
+    };
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MIREVO_LANGUAGE_DIR "/mirevo.xde"), path(QStringLiteral("mirevo.xde"))));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        if (QByteArray(c.language) == "German")
+            ASSERT_TRUE(Language().LoadLanguage(1, false));
+        const auto dialog = makePrintout();
+        TModalSteps steps;
+        steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [&c](TFPrintPointTable *shown) {
+            auto *fromLabel = shown->findChild<QLabel *>(QStringLiteral("Label1"));
+            auto *toLabel = shown->findChild<QLabel *>(QStringLiteral("Label3"));
+            EXPECT_EQ(fromLabel->text(), c.from);
+            EXPECT_EQ(toLabel->text(), c.to);
+            EXPECT_EQ(fromLabel->buddy(), shown->PointsMin());
+            EXPECT_EQ(toLabel->buddy(), shown->PointsMax());
+            // No letter leads to two places.
+            QStringList taken;
+            for (QWidget *w : shown->findChildren<QWidget *>()) {
+                QString text;
+                if (auto *label = qobject_cast<QLabel *>(w); label && label->buddy())
+                    text = label->text();
+                else if (auto *button = qobject_cast<QPushButton *>(w); button && button->isVisibleTo(shown))
+                    text = button->text();
+                const QChar key = ExistingAccelerator(text);
+                if (key.isNull())
+                    continue;
+                EXPECT_FALSE(taken.contains(key)) << QString(key).toStdString() << " twice, " << text.toStdString();
+                taken << key;
+            }
+            ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+            QTest::keyClick(shown, c.toKey, Qt::AltModifier);
+            EXPECT_EQ(shown->focusWidget(), shown->PointsMax());
+            QTest::keyClick(shown, c.fromKey, Qt::AltModifier);
+            EXPECT_EQ(shown->focusWidget(), shown->PointsMin());
+            shown->reject();
+        });
+        runModally(*dialog, steps);
     }
 }
 
@@ -351,10 +660,13 @@ TEST_F(PointTableDialog, HtmlOutputTakesTheKeptExtension)
         report.Cell(0, QStringLiteral("table cell"), 0);
     };
     dialog.SetReportOptions(TPrnDlgOptions(pdCanPreview) | pdCanHTML);
-    dialog.show();
-    ASSERT_TRUE(dialog.HtmlButton()->isEnabled());
-    chooseFile(path(QStringLiteral("page.htm")));
-    dialog.HtmlButton()->click();
+    TModalSteps steps;
+    steps.Then<TTrvPrintDlg>(QStringLiteral("the print dialog"), [](TTrvPrintDlg *shown) {
+        EXPECT_TRUE(shown->HtmlButton()->isEnabled());
+        shown->HtmlButton()->click();
+    });
+    chooseFile(steps, path(QStringLiteral("page.htm")));
+    EXPECT_EQ(runModally(dialog, steps), QDialog::Accepted);
     EXPECT_TRUE(readFile(path(QStringLiteral("page.html"))).contains(QStringLiteral("table cell")));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("page.htm"))));
     EXPECT_EQ(SettingsFile().ReadString(QStringLiteral("Printer"), QStringLiteral("HtmlDir"), {}), m_dir.path());
@@ -381,21 +693,29 @@ protected:
     // page and leaves with the button; answers what the entry point answered.
     static bool addPicture(TFPrintPointTable &printout, const QString &picture, const char *button)
     {
-        whenModal<TtrvPrintSetupDlg>([picture, button](TtrvPrintSetupDlg *setup) {
+        TModalSteps steps;
+        steps.Then<TtrvPrintSetupDlg>(QStringLiteral("the page setup"), [picture, button](TtrvPrintSetupDlg *setup) {
             setup->findChild<QTabWidget *>(QStringLiteral("pgcSetup"))->setCurrentIndex(2);
             setup->findChild<TTrvFileEdit *>(QStringLiteral("edtImageFile"))->SetText(picture);
             setup->findChild<QPushButton *>(QString::fromLatin1(button))->click();
         });
-        return EditPageSetup(printout.Report().Document(), false, &printout);
+        steps.Start();
+        const bool confirmed = EditPageSetup(printout.Report().Document(), false, &printout);
+        EXPECT_TRUE(steps.Done());
+        return confirmed;
     }
 
     // Writes the PDF of the row 1000 and answers the sizes ("30x20") of the pictures pdfimages finds in it.
     QStringList pdfPictures(TFPrintPointTable &printout, const QString &name)
     {
         const QString pdf = path(name);
-        chooseFile(pdf);
-        printout.PdfButton()->click();
-        EXPECT_EQ(printout.result(), QDialog::Accepted);
+        TModalSteps steps;
+        steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [](TFPrintPointTable *shown) {
+            setRange(shown, QStringLiteral("1000"), QStringLiteral("1000"));
+            shown->PdfButton()->click();
+        });
+        chooseFile(steps, pdf);
+        EXPECT_EQ(runModally(printout, steps), QDialog::Accepted);
         EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("48.30"))) << "no table in " << pdf.toStdString();
         QProcess process;
         process.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
@@ -424,24 +744,27 @@ protected:
 TEST_F(PointTablePageSetup, PictureConfirmedWithOkIsInTheNextPdf)
 {
     const QString picture = makePicture();
-    const auto dialog = openPrintout(QStringLiteral("1000"), QStringLiteral("1000"));
+    const auto dialog = makePrintout();
+    dialog->show();
     EXPECT_TRUE(addPicture(*dialog, picture, "BtnOK"));
+    dialog->hide();
     const QString line = QStringLiteral("5;5;100;0;") + picture;
     EXPECT_EQ(stored(QStringLiteral("iFoot0")), line);
     EXPECT_EQ(pdfPictures(*dialog, QStringLiteral("with_picture.pdf")), QStringList({QStringLiteral("30x20")}));
 
     // The kept setup reaches the printout opened next as well.
     CloseSettingsFile();
-    const auto next = openPrintout(QStringLiteral("1000"), QStringLiteral("1000"));
-    EXPECT_EQ(next->Report().Document().Images, QStringList({line}));
+    const auto next = makePrintout();
     EXPECT_EQ(pdfPictures(*next, QStringLiteral("next.pdf")), QStringList({QStringLiteral("30x20")}));
+    EXPECT_EQ(next->Report().Document().Images, QStringList({line}));
 }
 
 TEST_F(PointTablePageSetup, CancelLeavesTheStoredSetupAndThePdfWithoutPicture)
 {
     // A setup kept from before, with a foot line and no picture.
     {
-        const auto earlier = openPrintout();
+        const auto earlier = makePrintout();
+        earlier->show();
         TTrvDocument &document = earlier->Report().Document();
         document.FootCenter = {QStringLiteral("Club meet")};
         ASSERT_TRUE(document.SaveSettings());
@@ -453,7 +776,8 @@ TEST_F(PointTablePageSetup, CancelLeavesTheStoredSetupAndThePdfWithoutPicture)
         before << stored(key);
     ASSERT_EQ(before.last(), QStringLiteral("<none>"));
 
-    const auto dialog = openPrintout(QStringLiteral("1000"), QStringLiteral("1000"));
+    const auto dialog = makePrintout();
+    dialog->show();
     EXPECT_FALSE(addPicture(*dialog, makePicture(), "BtnCancel"));
     QStringList after;
     for (const QString &key : keys)
@@ -461,5 +785,6 @@ TEST_F(PointTablePageSetup, CancelLeavesTheStoredSetupAndThePdfWithoutPicture)
     EXPECT_EQ(after, before);
     EXPECT_TRUE(dialog->Report().Document().Images.isEmpty());
     EXPECT_EQ(dialog->Report().Document().FootCenter, QStringList({QStringLiteral("Club meet")}));
+    dialog->hide();
     EXPECT_TRUE(pdfPictures(*dialog, QStringLiteral("without_picture.pdf")).isEmpty());
 }

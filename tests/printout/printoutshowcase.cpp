@@ -1,9 +1,13 @@
-// Not a test: the calculator window opens the point table printout with Ctrl+P, previews the table and
-// takes screenshots of the screen on the way (with ImageMagick's "import"), for looking at them. Run it
-// under xvfb-run with a printer (the preview needs one), for example:
-//   xvfb-run -s "-screen 0 1280x1024x24" ./printout_showcase /tmp/shots
+// Not a test: the calculator window opens the point table printout with Ctrl+P, shows its printer list,
+// previews the table, comes back to the printout and takes screenshots of the screen on the way (with
+// ImageMagick's "import"), for looking at them. Run it under xvfb-run with a printer (the preview needs
+// one), for example with the queues of a private CUPS server:
+//   folder=$(tests/printer/privatecups.sh start --hold Office_PDF Pool_PDF)
+//   CUPS_SERVER=$folder/run/cups.sock xvfb-run -s "-screen 0 1280x1024x24" ./printout_showcase /tmp/shots
+//   tests/printer/privatecups.sh stop "$folder"
 #include "app/guiprogram.h"
 #include "app/mainwindow.h"
+#include "controls/combobox.h"
 #include "controls/edit.h"
 #include "frame/trvapplication.h"
 #include "points/controller.h"
@@ -59,6 +63,9 @@ int main(int argc, char **argv)
                 return;
             g_opened = true;
             shot("printout-dialog.png");
+            printout->PrinterList()->showPopup();
+            shot("printout-printer-list.png");
+            printout->PrinterList()->hidePopup();
             printout->PointsMin()->SetText(QStringLiteral("1"));
             printout->PointsMax()->SetText(QStringLiteral("1100"));
             QTimer::singleShot(4000, [] {
@@ -71,8 +78,13 @@ int main(int argc, char **argv)
                     preview->reject();
                 }
                 QTimer::singleShot(800, [] {
-                    if (auto *again = activeModal<TFPrintPointTable>())
+                    // Back after the preview, with the range as it was.
+                    if (auto *again = activeModal<TFPrintPointTable>()) {
+                        shot("printout-back-after-preview.png");
                         again->reject();
+                    } else {
+                        std::printf("the printout did not come back after the preview\n");
+                    }
                     QTimer::singleShot(500, [] { QApplication::quit(); });
                 });
             });

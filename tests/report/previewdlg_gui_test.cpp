@@ -1,5 +1,6 @@
 // The preview window on real widgets (offscreen): pages, zoom, navigation, keys and the kept zoom.
 #include "englishformsfixture.h"
+#include "../modalsteps.h"
 #include "qstringprint.h"
 
 #include "report/previewlist.h"
@@ -13,6 +14,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 namespace {
 
@@ -202,6 +205,44 @@ TEST_F(PreviewWindow, ZoomIsKeptForTheNextPreview)
         again.RestoreZoom();
         EXPECT_EQ(again.ImageSize(), QSize(794, 1123)) << stored;
     }
+}
+
+TEST_F(PreviewWindow, DamagedKeptZoomOpensAtTheLargestZoomWithWorkingButtons)
+{
+    SettingsFile().WriteInteger(QStringLiteral("Printer"), QStringLiteral("PreviewProzent"), 2000000000);
+    addPages(1);
+    {
+        TtrvPreviewDlg preview;
+        preview.SetPages(m_pages);
+        preview.resize(600, 500);
+        preview.RestoreZoom();
+        TModalSteps steps;
+        steps.Then<TtrvPreviewDlg>(QStringLiteral("the preview"), [](TtrvPreviewDlg *shown) {
+            EXPECT_EQ(shown->ImageSize(), QSize(22994, 32522));
+            EXPECT_EQ(shown->PercentText(), QStringLiteral("2896%"));
+            EXPECT_FALSE(shown->Button("btnZoomIn")->isEnabled());
+            ASSERT_TRUE(shown->Button("btnZoomOut")->isEnabled());
+            shown->Button("btnZoomOut")->click();
+            EXPECT_EQ(shown->PercentText(), QStringLiteral("2048%"));
+            EXPECT_TRUE(shown->Button("btnZoomIn")->isEnabled());
+            QTest::keyClick(shown->ScrollBox(), Qt::Key_Escape);
+        });
+        steps.Start();
+        EXPECT_EQ(preview.exec(), QDialog::Rejected);
+        EXPECT_TRUE(steps.Done()) << steps.Pending().toStdString();
+    }
+    EXPECT_EQ(SettingsFile().ReadInteger(QStringLiteral("Printer"), QStringLiteral("PreviewProzent"), 0), 2048);
+}
+
+TEST_F(PreviewWindow, OnlyAZoomTheButtonsGiveIsKept)
+{
+    SettingsFile().WriteInteger(QStringLiteral("Printer"), QStringLiteral("PreviewProzent"), 150);
+    {
+        const auto preview = open(1);
+        // No button makes a page this large; a size set from outside is not written back.
+        preview->SetImageSize(INT_MAX, INT_MAX);
+    }
+    EXPECT_EQ(SettingsFile().ReadInteger(QStringLiteral("Printer"), QStringLiteral("PreviewProzent"), 0), 150);
 }
 
 TEST_F(PreviewWindow, PrintButtonAndEscape)

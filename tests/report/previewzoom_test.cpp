@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 TEST(PreviewZoom, TwoStepsDoubleAndHalveBackToTheSameSize)
@@ -67,6 +69,29 @@ TEST(PreviewZoom, KeptPercentOfZeroOrLessIsHundred)
     EXPECT_EQ(PreviewZoom::AtPercent(QSize(0, 0), 200), QSize(0, 0));
 }
 
+TEST(PreviewZoom, DamagedKeptPercentGivesTheLargestSizeTheButtonsReach)
+{
+    const QSize page(794, 1123);
+    // Zooming in stops beyond 23000 pixels: one step from there is the largest size.
+    EXPECT_EQ(PreviewZoom::In(QSize(PreviewZoom::MaxImageSide, 100)).width(), PreviewZoom::LargestImageSide);
+    EXPECT_EQ(PreviewZoom::MaxPercent(page), 2896);
+    const QSize largest = PreviewZoom::AtPercent(page, 2896);
+    EXPECT_EQ(largest, QSize(22994, 32522));
+    EXPECT_EQ(PreviewZoom::AtPercent(page, 2000000000), largest);
+    EXPECT_EQ(PreviewZoom::AtPercent(page, 2897), largest);
+    EXPECT_FALSE(PreviewZoom::CanZoomIn(largest));
+    EXPECT_TRUE(PreviewZoom::CanZoomOut(largest, QSize(600, 400)));
+    // An image as large as an int allows still offers zooming out.
+    EXPECT_TRUE(PreviewZoom::CanZoomOut(QSize(INT_MAX, INT_MAX), QSize(600, 400)));
+    EXPECT_TRUE(PreviewZoom::CanZoomOut(QSize(10, INT_MAX), QSize(600, 400)));
+
+    // Kept are the percents the buttons give.
+    const std::pair<int, bool> kept[] = {{-5, false}, {0, false}, {1, true}, {100, true}, {2896, true},
+                                         {2897, false}, {190887435, false}, {INT_MAX, false}};
+    for (const auto &[percent, isKept] : kept)
+        EXPECT_EQ(PreviewZoom::IsKeptPercent(page, percent), isKept) << percent;
+}
+
 TEST(FileChoice, FiltersOfTheCatalogue)
 {
     EXPECT_EQ(FileDialogFilters(QStringLiteral("All files (*.*)|*.*|PDF - files (*.pdf)|*.pdf")),
@@ -108,6 +133,53 @@ TEST(FileChoice, StartFolder)
     EXPECT_EQ(FileDialogStartFolder(dir.filePath(QStringLiteral("gone/a.pdf")), false, fallback), fallback);
     EXPECT_EQ(FileDialogStartFolder(dir.filePath(QStringLiteral("a.pdf")), false, fallback), dir.path());
     EXPECT_EQ(FileDialogStartFolder(dir.path(), true, fallback), dir.path());
+}
+
+TEST(FileChoice, DialogStartsInAnExistingFolderWithAFileName)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString documents = dir.filePath(QStringLiteral("Documents"));
+    const QString home = dir.path();
+    // No documents folder: the home folder, never the missing folder offered as a file name.
+    EXPECT_EQ(FileDialogDefaultFolder(documents, home), home);
+    EXPECT_EQ(FileDialogDefaultFolder(QString(), home), home);
+    ASSERT_TRUE(QDir(home).mkdir(QStringLiteral("Documents")));
+    EXPECT_EQ(FileDialogDefaultFolder(documents, home), documents);
+
+    struct Case {
+        QString stored;
+        bool storedIsFolder;
+        QString folder;
+        QString fileName;
+    };
+    const QString fallback = documents;
+    const Case cases[] = {
+        // Nothing chosen before, or a path of the other system: the fallback and the proposed name.
+        {QStringLiteral("c:\\"), false, fallback, QStringLiteral("Table.pdf")},
+        {QString(), false, fallback, QStringLiteral("Table.pdf")},
+        {QStringLiteral("c:\\"), true, fallback, QStringLiteral("Table.pdf")},
+        // A file chosen before: its folder and its name; a folder chosen before: the proposed name in it.
+        {dir.filePath(QStringLiteral("report.txt")), false, home, QStringLiteral("report.txt")},
+        {home, true, home, QStringLiteral("Table.pdf")},
+        // The folder is gone: the fallback, still with the name chosen before.
+        {dir.filePath(QStringLiteral("gone/report.pdf")), false, fallback, QStringLiteral("report.pdf")},
+    };
+    for (const Case &c : cases) {
+        const TFileDialogStart start = FileDialogStart(c.stored, c.storedIsFolder, QStringLiteral("Table.pdf"), fallback);
+        EXPECT_EQ(start.folder, c.folder) << c.stored.toStdString();
+        EXPECT_EQ(start.fileName, c.fileName) << c.stored.toStdString();
+    }
+}
+
+TEST(FileChoice, FileNameFromTitle)
+{
+    EXPECT_EQ(FileNameFromTitle(QStringLiteral("FINA Point Scoring 2004")), QStringLiteral("FINA Point Scoring 2004"));
+    EXPECT_EQ(FileNameFromTitle(QStringLiteral("DSV 2001/2005: Men?")), QStringLiteral("DSV 2001-2005- Men-"));
+    EXPECT_EQ(FileNameFromTitle(QStringLiteral(" ..hidden. ")), QStringLiteral("hidden"));
+    EXPECT_EQ(FileNameFromTitle(QStringLiteral("a\\b*c\"d<e>f|g")), QStringLiteral("a-b-c-d-e-f-g"));
+    EXPECT_EQ(FileNameFromTitle(QStringLiteral("/")), QStringLiteral("-"));
+    EXPECT_EQ(FileNameFromTitle(QString()), QStringLiteral("Report"));
 }
 
 TEST(FileChoice, MissingOutputFolder)

@@ -2,6 +2,7 @@
 #include "report/trvprinter.h"
 
 #include "../frame/modalhelper.h"
+#include "../printer/testprinters.h"
 
 #include <QPageSetupDialog>
 #include <QRadioButton>
@@ -12,9 +13,9 @@ namespace {
 
 TEST(PrinterProperties, WithoutAPrinterThereIsNoDialog)
 {
+    ASSERT_TRUE(TestPrinters::Install({}));
     TTrvPrinter printer;
-    if (!printer.DeviceName().isEmpty())
-        GTEST_SKIP() << "this machine has a printer";
+    ASSERT_TRUE(printer.DeviceName().isEmpty());
     printer.SetLandscape(true);
     // A dialog would run its own event loop, where this timer closes it and tells.
     bool shown = false;
@@ -34,9 +35,11 @@ TEST(PrinterProperties, WithoutAPrinterThereIsNoDialog)
 
 TEST(PrinterProperties, ConfirmedDialogGivesTheJobsItsPaper)
 {
+    QString reason;
+    if (!TestPrinters::Install({QStringLiteral("Office_PDF")}, &reason))
+        GTEST_SKIP() << reason.toStdString();
     TTrvPrinter printer;
-    if (printer.DeviceName().isEmpty())
-        GTEST_SKIP() << "no printer installed";
+    ASSERT_EQ(printer.DeviceName(), QStringLiteral("Office_PDF"));
     printer.SetLandscape(true);
     whenModal<QPageSetupDialog>([](QPageSetupDialog *dialog) {
         // The dialog opens with the job's current orientation; the user switches to portrait.
@@ -49,8 +52,10 @@ TEST(PrinterProperties, ConfirmedDialogGivesTheJobsItsPaper)
             else if (radio->objectName() == QStringLiteral("landscape"))
                 landscape = radio;
         }
-        if (landscape && portrait && landscape->isChecked())
-            portrait->setChecked(true);
+        // A click as the user's: the dialog follows the radio buttons' clicks, not their checked state.
+        EXPECT_TRUE(landscape && landscape->isChecked());
+        if (portrait)
+            portrait->click();
         dialog->accept();
     });
     ASSERT_TRUE(ShowPrinterProperties(printer, nullptr));
@@ -61,9 +66,11 @@ TEST(PrinterProperties, ConfirmedDialogGivesTheJobsItsPaper)
 
 TEST(PrinterProperties, CancelledDialogChangesNothing)
 {
+    QString reason;
+    if (!TestPrinters::Install({QStringLiteral("Office_PDF")}, &reason))
+        GTEST_SKIP() << reason.toStdString();
     TTrvPrinter printer;
-    if (printer.DeviceName().isEmpty())
-        GTEST_SKIP() << "no printer installed";
+    ASSERT_EQ(printer.DeviceName(), QStringLiteral("Office_PDF"));
     printer.SetLandscape(true);
     whenModal<QPageSetupDialog>([](QPageSetupDialog *dialog) { dialog->reject(); });
     EXPECT_FALSE(ShowPrinterProperties(printer, nullptr));

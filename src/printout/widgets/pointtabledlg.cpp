@@ -1,16 +1,19 @@
 #include "printout/widgets/pointtabledlg.h"
 
 #include "calculator/tabletexts.h"
+#include "controls/combobox.h"
 #include "controls/edit.h"
-#include "controls/translation.h"
-#include "points/controller.h"
 #include "i18n/language.h"
+#include "points/controller.h"
 #include "printout/pointtableprintout.h"
 
 #include "ui_pointtabledlg.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
+
+#include <array>
 
 TFPrintPointTable::TFPrintPointTable(const TBSSwPointTableController &tables, int32_t tableId, int32_t age,
                                      TBSSwCourse course, TBSSwGender gender, QWidget *parent)
@@ -36,9 +39,17 @@ TFPrintPointTable::TFPrintPointTable(const TBSSwPointTableController &tables, in
     m_printout = std::make_unique<TPointTablePrintout>(m_table, m_gender, m_age);
     m_printout->Attach(Report());
     SetReportOptions(Report().Options());
-    // The form's own texts, now that its fields are in place.
-    TranslateForm(this);
-    CopiesEdit()->setFocus();
+    // The keyboard starts at the point fields, then goes through the print dialog's own fields and
+    // buttons.
+    const std::array<QWidget *, 11> tabOrder = {m_ui->EPointsMin, m_ui->EPointsMax, CopiesEdit(), PrinterList(),
+                                                SetupButton(),    OptionsButton(),  PrintButton(), PreviewButton(),
+                                                PdfButton(),      HtmlButton(),     CancelButton()};
+    for (size_t i = 0; i + 1 < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    // What follows loading a design, now that the form's own fields are in place: their texts, the
+    // accelerators of the whole form, the labels that lead to their fields.
+    Loaded();
+    m_ui->EPointsMin->setFocus();
 }
 
 TFPrintPointTable::~TFPrintPointTable() = default;
@@ -57,4 +68,9 @@ QLabel *TFPrintPointTable::TableCaption() const { return m_ui->Label4; }
 void TFPrintPointTable::BeforeOutput()
 {
     m_printout->SetRange(m_ui->EPointsMin->AsInteger(), m_ui->EPointsMax->AsInteger());
+}
+
+QString TFPrintPointTable::ProposedFileName() const
+{
+    return PointTableCaption(*m_table);
 }

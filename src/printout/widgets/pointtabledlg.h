@@ -42,6 +42,8 @@ public:
 
 protected:
     void BeforeOutput() override;
+    // The table's name.
+    QString ProposedFileName() const override;
 
 private:
     std::unique_ptr<Ui::TFPrintPointTable> m_ui;

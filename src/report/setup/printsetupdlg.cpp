@@ -9,6 +9,7 @@
 #include "controls/memo.h"
 #include "controls/pagecontrol.h"
 #include "controls/radiogroup.h"
+#include "controls/translation.h"
 #include "settings/textfile.h"
 #include "i18n/bsformat.h"
 #include "i18n/language.h"
@@ -157,6 +158,27 @@ void TtrvPrintSetupDlg::connectControls()
     connect(m_ui->BEditHtt, &QToolButton::clicked, this, &TtrvPrintSetupDlg::EditTemplate);
     connect(m_ui->BtnOK, &QPushButton::clicked, this, &TtrvPrintSetupDlg::okClicked);
     connect(m_ui->BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool TtrvPrintSetupDlg::event(QEvent *event)
+{
+    // A translation replaces the items of a list that has a catalogue entry (the printers' entry holds
+    // only a hint and empties it): the lists this dialog fills are filled again.
+    if (event->type() == FormTranslatedEvent() && m_document)
+        showLists();
+    return TTrvForm::event(event);
+}
+
+void TtrvPrintSetupDlg::showLists()
+{
+    m_ui->cbxPrinters->SetItems(Printer().Printers());
+    m_ui->cbxPrinters->SetSelectedIndex(Printer().PrinterIndex());
+    m_ui->cbxVarFont->RebuildFontList();
+    m_ui->cbxFixFont->RebuildFontList();
+    if (m_ui->cbxVarFont->SelectedIndex() < 0)
+        m_ui->cbxVarFont->SelectFont(m_document->VarFont);
+    if (m_ui->cbxFixFont->SelectedIndex() < 0)
+        m_ui->cbxFixFont->SelectFont(m_document->FixFont);
 }
 
 bool TtrvPrintSetupDlg::eventFilter(QObject *watched, QEvent *event)

@@ -51,9 +51,12 @@ public:
     QMenu *DefaultsMenu() const { return m_defaultsMenu; }
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The printers and the fonts of the selected printer, with the current choices selected.
+    void showLists();
     void setupFields();
     void connectControls();
     void updateEnabledStates();

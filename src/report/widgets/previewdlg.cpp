@@ -4,6 +4,7 @@
 #include "i18n/language.h"
 #include "report/previewlist.h"
 #include "report/previewzoom.h"
+#include "report/saturate.h"
 #include "settings/trvinifile.h"
 
 #include "ui_previewdlg.h"
@@ -166,7 +167,9 @@ void TtrvPreviewDlg::SetImageSize(int width, int height)
 {
     m_imageSize = QSize(width, height);
     m_image->resize(qMax(width, 0), qMax(height, 0));
-    m_content->resize(kImageLeft + qMax(width, 0) + kSpacer, kImageTop + qMax(height, 0) + kSpacer);
+    // In 64 bits: a size set from outside may be as large as an int allows.
+    m_content->resize(Saturated(qint64(kImageLeft) + qMax(width, 0) + kSpacer),
+                      Saturated(qint64(kImageTop) + qMax(height, 0) + kSpacer));
     m_ui->lblProzent->setText(PreviewZoom::PercentText(width, m_pageSize.width()));
     updateButtons();
 }
@@ -245,9 +248,12 @@ void TtrvPreviewDlg::FitWholePageOn(const QRect &screenRect)
 
 void TtrvPreviewDlg::saveZoom()
 {
-    if (m_imageSize.width() > 0 && m_pageSize.width() > 0)
-        SettingsFile().WriteInteger(QStringLiteral("Printer"), QStringLiteral("PreviewProzent"),
-                                    PreviewZoom::Percent(m_imageSize.width(), m_pageSize.width()));
+    if (m_imageSize.width() <= 0 || m_pageSize.width() <= 0)
+        return;
+    // Only a zoom the buttons can give is kept, so a damaged one is not written back.
+    const int percent = PreviewZoom::Percent(m_imageSize.width(), m_pageSize.width());
+    if (PreviewZoom::IsKeptPercent(m_pageSize, percent))
+        SettingsFile().WriteInteger(QStringLiteral("Printer"), QStringLiteral("PreviewProzent"), percent);
 }
 
 bool TtrvPreviewDlg::handleKey(QKeyEvent *event)

@@ -3,6 +3,7 @@
 #include "base/standardfolders.h"
 #include "controls/combobox.h"
 #include "controls/edit.h"
+#include "controls/translation.h"
 #include "i18n/bsformat.h"
 #include "i18n/language.h"
 #include "report/filechoice.h"
@@ -19,6 +20,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QShowEvent>
+#include <QSignalBlocker>
+#include <QTimer>
 
 #include <exception>
 
@@ -29,6 +32,12 @@ const QString kPrinterSection = QStringLiteral("Printer");
 QString numberedText(int number)
 {
     return Language().GetText(QStringLiteral("G"), number);
+}
+
+// Where the file dialogs start before a file was chosen.
+QString defaultFolder()
+{
+    return FileDialogDefaultFolder(BSPersonalFolder(), QDir::homePath());
 }
 
 TTrvPrintDlg::TPageSetupEditor &pageSetupEditor()
@@ -49,6 +58,8 @@ TTrvPrintDlg::TTrvPrintDlg(QWidget *parent)
     m_ui->btnOptions->setVisible(bool(pageSetupEditor()));
 
     InstallSystemPrintJob();
+    // A choice from the installed printers only: a typed name would be stored while another printer prints.
+    m_ui->CBPrinters->SetStyle(TTrvComboBox::csDropDownList);
     fillPrinters();
 
     connect(m_ui->CBPrinters, &QComboBox::activated, this, &TTrvPrintDlg::printerPicked);
@@ -77,7 +88,7 @@ void TTrvPrintDlg::EditOptions()
     ensureReportLoaded();
     pageSetupEditor()(m_report->Document(), m_report->Options().testFlag(pdCanHTML), this);
     // The setup dialog may have chosen another printer.
-    m_ui->CBPrinters->SetSelectedIndex(Printer().PrinterIndex());
+    showPrinters();
     m_ui->edtExemplare->setFocus();
     updateButtons();
 }
@@ -99,18 +110,38 @@ void TTrvPrintDlg::SetReportOptions(TPrnDlgOptions options)
     updateButtons();
 }
 
-void TTrvPrintDlg::fillPrinters()
+void TTrvPrintDlg::showPrinters()
 {
     TTrvPrinter &printer = Printer();
+    const QSignalBlocker quiet(m_ui->CBPrinters);
     m_ui->CBPrinters->SetItems(printer.Printers());
     m_ui->CBPrinters->SetSelectedIndex(printer.PrinterIndex());
+    m_printersShown = true;
+}
+
+void TTrvPrintDlg::fillPrinters()
+{
+    showPrinters();
     const QString current = SettingsFile().ReadString(kPrinterSection, QStringLiteral("Current"), QString());
-    if (!current.isEmpty())
+    if (!current.isEmpty()) {
         m_ui->CBPrinters->SelectText(current);
-    // A printer kept from before that is gone leaves the system's printer selected.
-    if (m_ui->CBPrinters->SelectedIndex() < 0 || m_ui->CBPrinters->currentText() != current)
-        m_ui->CBPrinters->SetSelectedIndex(printer.PrinterIndex());
+        // A printer kept from before that is gone leaves the system's printer selected.
+        if (m_ui->CBPrinters->SelectedIndex() < 0)
+            m_ui->CBPrinters->SetSelectedIndex(Printer().PrinterIndex());
+    }
     printerPicked(m_ui->CBPrinters->SelectedIndex());
+}
+
+bool TTrvPrintDlg::event(QEvent *event)
+{
+    // The catalogue's entry for the printer list holds only its hint and empties the list: a translation
+    // after the list was filled (a printout translating its own fields, a language loaded later) would
+    // leave it empty, and with it every output without a printer.
+    if (event->type() == FormTranslatedEvent() && m_printersShown) {
+        showPrinters();
+        updateButtons();
+    }
+    return TTrvForm::event(event);
 }
 
 void TTrvPrintDlg::printerPicked(int index)
@@ -170,14 +201,45 @@ void TTrvPrintDlg::saveForOutput()
     BeforeOutput();
 }
 
+int TTrvPrintDlg::exec()
+{
+    const QPointer<TTrvPrintDlg> alive(this);
+    const bool wasInExec = m_inExec;
+    m_inExec = true;
+    int result = QDialog::Rejected;
+    for (;;) {
+        m_comesBack = false;
+        result = TTrvForm::exec();
+        if (!alive || !m_comesBack)
+            break;
+        // Shown again on top of the windows that were raised while it was hidden, with the keyboard.
+        QTimer::singleShot(0, this, [this] {
+            raise();
+            activateWindow();
+        });
+    }
+    if (alive)
+        m_inExec = wasInExec;
+    return result;
+}
+
+void TTrvPrintDlg::comeBack()
+{
+    m_ui->edtExemplare->setFocus();
+    // Hidden, the dialog has left its modal loop: exec() shows it again.
+    if (m_inExec && isHidden())
+        m_comesBack = true;
+    else
+        show();
+}
+
 TTrvPrintDlg::TRunResult TTrvPrintDlg::runOutput(const TTrvStatusAction &run)
 {
     try {
         return TTrvStatusDlg::RunWithStatus(this, 2, false, true, run) ? TRunResult::Done : TRunResult::Cancelled;
     } catch (const std::exception &error) {
         ShowMessageBox(QString::fromUtf8(error.what()), true, false);
-        show();
-        m_ui->edtExemplare->setFocus();
+        comeBack();
         return TRunResult::Failed;
     }
 }
@@ -228,13 +290,21 @@ void TTrvPrintDlg::Preview()
             return;
         }
     }
-    show();
-    m_ui->edtExemplare->setFocus();
+    comeBack();
 }
 
-QString TTrvPrintDlg::chooseFile(const QString &title, const QString &filter, const QString &startFolder)
+QString TTrvPrintDlg::ProposedFileName() const
 {
-    QFileDialog dialog(this, title, startFolder);
+    return m_report->Document().Name;
+}
+
+QString TTrvPrintDlg::chooseFile(const QString &title, const QString &filter, const TFileDialogStart &start)
+{
+    // The folder and the name are set apart: a folder that does not exist would otherwise become the
+    // file name offered.
+    QFileDialog dialog(this, title);
+    dialog.setDirectory(start.folder);
+    dialog.selectFile(start.fileName);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The question about an existing file comes after the extension has been set.
@@ -266,7 +336,8 @@ void TTrvPrintDlg::OutputPdf()
     TTrvIniFile &ini = SettingsFile();
     const QString stored = ini.ReadString(kPrinterSection, QStringLiteral("PdfFile"), QStringLiteral("c:\\"));
     const QString chosen = chooseFile(numberedText(158), numberedText(159),
-                                      FileDialogStartFolder(stored, false, BSPersonalFolder()));
+                                      FileDialogStart(stored, false, FileNameFromTitle(ProposedFileName()) + QStringLiteral(".pdf"),
+                                                      defaultFolder()));
     if (chosen.isEmpty())
         return;
     ini.WriteString(kPrinterSection, QStringLiteral("PdfFile"), chosen);
@@ -286,13 +357,18 @@ void TTrvPrintDlg::OutputHtml()
     saveForOutput();
     TTrvIniFile &ini = SettingsFile();
     const QString stored = ini.ReadString(kPrinterSection, QStringLiteral("HtmlDir"), QStringLiteral("c:\\"));
+    QString extension = ini.ReadString(kPrinterSection, QStringLiteral("HtmlExtension"), QStringLiteral(".htm")).trimmed();
+    if (extension.isEmpty())
+        extension = QStringLiteral(".htm");
+    if (!extension.startsWith(QLatin1Char('.')))
+        extension.prepend(QLatin1Char('.'));
     const QString chosen = chooseFile(numberedText(59), numberedText(95),
-                                      FileDialogStartFolder(stored, true, BSPersonalFolder()));
+                                      FileDialogStart(stored, true, FileNameFromTitle(ProposedFileName()) + extension,
+                                                      defaultFolder()));
     if (chosen.isEmpty())
         return;
     ini.WriteString(kPrinterSection, QStringLiteral("HtmlDir"), QFileInfo(chosen).absolutePath());
-    const QString extension = ini.ReadString(kPrinterSection, QStringLiteral("HtmlExtension"), QStringLiteral(".htm"));
-    const QString target = ChangeFileExtension(chosen, extension.trimmed().isEmpty() ? QStringLiteral(".htm") : extension.trimmed());
+    const QString target = ChangeFileExtension(chosen, extension);
     if (!mayWrite(target))
         return;
     hide();

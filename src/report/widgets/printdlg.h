@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/trvform.h"
+#include "report/filechoice.h"
 #include "report/reportstatus.h"
 #include "report/trvreport.h"
 
@@ -57,6 +58,11 @@ public:
     QPushButton *SetupButton() const;
     QPushButton *CancelButton() const;
 
+    // Shows the dialog modally until it is closed. The outputs hide the dialog while they run, which ends
+    // a modal loop; when the dialog comes back (after a preview, after an output that failed) it is shown
+    // modally again, so it returns only once it is closed.
+    int exec() override;
+
     // The outputs as the buttons start them.
     void PrintOut();
     void Preview();
@@ -67,11 +73,18 @@ public:
 protected:
     // Called before every output once the settings are saved: a printout takes its fields' values.
     virtual void BeforeOutput() {}
+    // The name, without extension, that the file dialogs propose when no file was chosen before: the
+    // document's name here; a printout names what it prints.
+    virtual QString ProposedFileName() const;
 
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Fills the printer list and selects the printer kept in the settings (or the system's).
     void fillPrinters();
+    // The installed printers with the selected one chosen.
+    void showPrinters();
     void printerPicked(int index);
     void showPrinterSetup();
     void updateButtons();
@@ -81,16 +94,23 @@ private:
     // Runs the output under the status dialog. A failure is shown to the user, and the dialog comes back
     // so that the output can be tried again.
     TRunResult runOutput(const TTrvStatusAction &run);
-    // The file the user chose in a save dialog; empty when cancelled.
-    QString chooseFile(const QString &title, const QString &filter, const QString &startFolder);
+    // The file the user chose in a save dialog that starts in the folder with the file name; empty when
+    // cancelled.
+    QString chooseFile(const QString &title, const QString &filter, const TFileDialogStart &start);
     // Refuses a target in a folder that does not exist (with a message), and asks before replacing an
     // existing file; true when the target may be written.
     bool mayWrite(const QString &target);
     void finishOutput();
+    // Shows the dialog again after an output that was hidden for its run and did not end it, with the
+    // focus on the copies.
+    void comeBack();
 
     std::unique_ptr<Ui::TTrvPrintDlg> m_ui;
     TTrvReport *m_report = nullptr;
     // The form that was active when the dialog was made; it is shown again after an output.
     QPointer<QWidget> m_activeForm;
     bool m_reportLoaded = false;
+    bool m_printersShown = false;
+    bool m_inExec = false;
+    bool m_comesBack = false;
 };

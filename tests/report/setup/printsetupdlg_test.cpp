@@ -15,7 +15,11 @@
 #include "report/setup/noteeditdlg.h"
 #include "report/setup/pagesetup.h"
 #include "report/trvprinter.h"
+#include "controls/combobox.h"
+#include "controls/translation.h"
 #include "modaldriver.h"
+#include "../../modalsteps.h"
+#include "../../printer/testprinters.h"
 #include "textrecorder.h"
 #include "../qstringprint.h"
 #include "../reportfixture.h"
@@ -608,6 +612,90 @@ TEST_F(SetupDialog, LeavingTheAlignmentKeepsTheEntry)
     alignment->SetItemIndex(0);
     edit("edtScale")->setFocus();
     EXPECT_EQ(images()->item(0)->text(), QStringLiteral("20;30;50;0;/tmp/logo.gif"));
+}
+
+} // namespace
+
+namespace {
+
+// The printers of the test's private CUPS server (tests/printer).
+class SetupDialogPrinters : public ReportFixture
+{
+};
+
+TEST_F(SetupDialogPrinters, ListsSurviveATranslation)
+{
+    QString reason;
+    if (!TestPrinters::Install({QStringLiteral("Office_PDF"), QStringLiteral("Pool_PDF")}, &reason)) {
+        if (TestPrinters::Available())
+            FAIL() << reason.toStdString();
+        GTEST_SKIP() << reason.toStdString();
+    }
+    Printer().SetPrinterIndex(1);
+    TTrvDocument document;
+    document.VarFont = QStringLiteral("DejaVu Sans");
+    const auto listsThePrinters = [](TtrvPrintSetupDlg *setup, const char *when) {
+        auto *printers = setup->findChild<TTrvComboBox *>(QStringLiteral("cbxPrinters"));
+        EXPECT_EQ(printers->Items(), QStringList({QStringLiteral("Office_PDF"), QStringLiteral("Pool_PDF")})) << when;
+        EXPECT_EQ(printers->currentText(), QStringLiteral("Pool_PDF")) << when;
+        EXPECT_GT(setup->findChild<TTrvFontComboBox *>(QStringLiteral("cbxVarFont"))->ItemCount(), 0) << when;
+    };
+    TModalSteps steps;
+    steps.Then<TtrvPrintSetupDlg>(QStringLiteral("the page setup"), [&](TtrvPrintSetupDlg *setup) {
+        listsThePrinters(setup, "opening");
+        // A language loaded while the dialog is open translates it again.
+        TranslateAllForms();
+        listsThePrinters(setup, "a new translation");
+        setup->reject();
+    });
+    steps.Start();
+    EXPECT_FALSE(EditPageSetup(document, false));
+    EXPECT_TRUE(steps.Done()) << steps.Pending().toStdString();
+    ASSERT_TRUE(TestPrinters::Install({}));
+    Printer().SetPrinterIndex(-1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PageSetupEntry, F2ChoosesTheFilesOfTheFileFields)
+{
+    const QString picture = path(QStringLiteral("club_logo.bmp"));
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(picture));
+    const QString htmlTemplate = path(QStringLiteral("page.htt"));
+    writeBytes(htmlTemplate, "<html></html>");
+    struct Case {
+        int page;
+        const char *field;
+        QString file;
+    };
+    const Case cases[] = {{2, "edtImageFile", picture}, {3, "edtHtmlTemplate", htmlTemplate}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        QString chosen;
+        TModalSteps steps;
+        steps.Then<TtrvPrintSetupDlg>(QStringLiteral("the page setup"), [&c](TtrvPrintSetupDlg *setup) {
+            setup->findChild<QTabWidget *>(QStringLiteral("pgcSetup"))->setCurrentIndex(c.page);
+            auto *field = setup->findChild<TTrvFileEdit *>(QString::fromLatin1(c.field));
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_F2);
+        });
+        steps.Then<QFileDialog>(QStringLiteral("the file dialog"), [&c](QFileDialog *dialog) {
+            EXPECT_TRUE(ChooseInFileDialog(dialog, c.file));
+        });
+        steps.Then<TtrvPrintSetupDlg>(QStringLiteral("the page setup again"), [&c, &chosen](TtrvPrintSetupDlg *setup) {
+            chosen = setup->findChild<TTrvFileEdit *>(QString::fromLatin1(c.field))->Text();
+            setup->reject();
+        });
+        steps.Start();
+        EXPECT_FALSE(EditPageSetup(*doc, true));
+        steps.Stop();
+        EXPECT_TRUE(steps.Done()) << steps.Pending().toStdString();
+        EXPECT_EQ(chosen, c.file);
+    }
 }
 
 } // namespace
