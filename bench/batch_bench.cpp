@@ -70,7 +70,7 @@ void runBatch(benchmark::State &state, bool pointsMode)
         in.open(QIODevice::ReadOnly);
         out.open(QIODevice::WriteOnly | QIODevice::Truncate);
         err.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        const int status = RunBatch(in, QStringLiteral("bench"), out, err);
+        const int status = RunBatch(Controller(), in, QStringLiteral("bench"), out, err);
         if (status != 0) {
             state.SkipWithError(errors.left(200).constData());
             break;

@@ -23,13 +23,12 @@ void InstallPrinting()
     TTrvPrintDlg::SetPageSetupEditor(EditPageSetup);
 }
 
-std::unique_ptr<TFMain> StartCalculatorWindow(const std::function<void(const QString &)> &warn)
+std::unique_ptr<TFMain> StartCalculatorWindow(TBSSwPointTableController &tables,
+                                              const std::function<void(const QString &)> &warn)
 {
     InstallFormTranslator();
     (void)SettingsFile();
-    // The program's one table repository: the built-in tables and, as on the command line, the table
-    // files. The windows are given it; nothing below reaches it another way.
-    TBSSwPointTableController &tables = Controller();
+    // As on the command line, the table files follow the built-in tables.
     RegisterTableFolders(tables, DefaultTableFolders(ProgramPaths().programFolder()), warn);
     InstallPrinting();
 
@@ -50,9 +49,12 @@ int RunCalculatorWindow(int &argc, char **argv)
     TTrvApplication app(argc, argv);
     // Lets the desktop match the window with the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(MIREVO_BUILD_APP_ID));
+    // The program's one table repository: the windows are given it, nothing reaches it another way.
+    TBSSwPointTableController tables;
+    RegisterBuiltInPointTables(tables);
     std::unique_ptr<TFMain> window;
     try {
-        window = StartCalculatorWindow([](const QString &warning) {
+        window = StartCalculatorWindow(tables, [](const QString &warning) {
             std::fprintf(stderr, "mirevo: warning: %s\n", warning.toLocal8Bit().constData());
         });
     } catch (const EBSProgramEnd &end) {

@@ -1,6 +1,7 @@
 #include "app/displaycheck.h"
 #include "app/guiprogram.h"
 #include "cli/cli.h"
+#include "points/controller.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -41,6 +42,6 @@ int main(int argc, char *argv[])
     in.open(stdin, QIODevice::ReadOnly);
     out.open(stdout, QIODevice::WriteOnly);
     err.open(stderr, QIODevice::WriteOnly);
-    PrepareCli(err);
-    return RunCli(app->arguments().mid(1), in, out, err);
+    const auto tables = PrepareCli(err);
+    return RunCli(app->arguments().mid(1), *tables, in, out, err);
 }

@@ -2,9 +2,12 @@
 
 #include "app/calculatorform.h"
 #include "app/explanationarea.h"
+#include "app/pointtablesdlg.h"
 #include "calculator/calcexplanation.h"
 #include "calculator/interfacetexts.h"
+#include "calculator/tabletexts.h"
 #include "controls/announcement.h"
+#include "controls/combobox.h"
 #include "controls/edit.h"
 #include "domain/swimtime.h"
 #include "frame/svgicon.h"
@@ -12,9 +15,11 @@
 #include "frame/tarvoform.h"
 #include "i18n/language.h"
 #include "i18n/swimtexts.h"
+#include "points/controller.h"
 #include "printout/widgets/pointtabledlg.h"
 #include "report/setup/pagesetup.h"
 #include "resultswindow/scoreresultsform.h"
+#include "settings/programpaths.h"
 
 #include "ui_mainwindow.h"
 
@@ -33,7 +38,7 @@ QString MainFooterText(int year)
     return QStringLiteral("© 2006-%1 Tarvo Software  ·  www.tarvo-software.example").arg(year);
 }
 
-TFMain::TFMain(const TBSSwPointTableController &tables, QWidget *parent)
+TFMain::TFMain(TBSSwPointTableController &tables, QWidget *parent)
     : TTrvForm(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_tables(tables), m_ui(std::make_unique<Ui::TFMain>())
@@ -48,6 +53,7 @@ TFMain::TFMain(const TBSSwPointTableController &tables, QWidget *parent)
     m_ui->ActPrintPointTable->setIcon(MainImage(miPrint));
     connect(m_ui->ActPrintPointTable, &QAction::triggered, this, &TFMain::PrintPointTable);
     connect(m_ui->ActScoreResults, &QAction::triggered, this, &TFMain::ScoreResults);
+    connect(m_ui->ActPointTables, &QAction::triggered, this, &TFMain::ShowPointTables);
     connect(m_ui->ActTerminate, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->ActAbout, &QAction::triggered, this, [] { SystemX().ShowAbout(); });
 
@@ -56,7 +62,11 @@ TFMain::TFMain(const TBSSwPointTableController &tables, QWidget *parent)
     m_calculator = std::make_unique<TTrvFPCalculator>(m_tables);
     m_explanation = new TExplanationArea(m_ui->ClientArea);
     connect(m_calculator.get(), &TTrvFPCalculator::Calculated, this, &TFMain::explainCalculation);
+    // After the calculator has listed the tables again (it is connected first).
+    connect(&m_tables, &TBSSwPointTableController::TablesChanged, this, &TFMain::showTableNotice);
+    connect(m_calculator->PointTables(), &QComboBox::currentIndexChanged, this, &TFMain::showTableNotice);
     placeCalculatorPanel();
+    showTableNotice();
 
     m_ui->PnlFoot->setText(MainFooterText(QDate::currentDate().year()));
 }
@@ -92,8 +102,12 @@ void TFMain::explainCalculation(const TCalcInput &input, const TCalcOutput &outp
     const BSRef<IBSSwPoints> table = m_calculator->CurrentTable();
     if (!table)
         return;
-    const TCalcExplanation calc = ExplainCalculation(*table, input, output);
-    const QStringList lines = CalcExplanationLines(calc, input.eventRow, Language());
+    // A table without any base time is explained by the one sentence that says so.
+    const QString notice = NoBaseTimesNotice(*table, Language());
+    m_showsNotice = !notice.isEmpty();
+    const QStringList lines =
+        m_showsNotice ? QStringList{notice}
+                      : CalcExplanationLines(ExplainCalculation(*table, input, output), input.eventRow, Language());
     m_explanation->SetLines(lines);
 
     // A screen reader tells the result and the explanation's first sentence; the focus stays in the field.
@@ -107,6 +121,20 @@ void TFMain::explainCalculation(const TCalcInput &input, const TCalcOutput &outp
         told << lines.first();
     AnnounceToScreenReader(input.pointsMode ? m_calculator->PointsEdit() : m_calculator->TimeEdit(),
                            told.join(QStringLiteral(". ")));
+}
+
+void TFMain::showTableNotice()
+{
+    const BSRef<IBSSwPoints> table = m_tables.GetPointTable(m_calculator->TableID(), m_calculator->CourseCode());
+    const QString notice = NoBaseTimesNotice(*table, Language());
+    if (!notice.isEmpty()) {
+        m_explanation->SetLines({notice});
+        m_showsNotice = true;
+    } else if (m_showsNotice) {
+        // The sentence was about the table chosen before.
+        m_explanation->SetLines({});
+        m_showsNotice = false;
+    }
 }
 
 QWidget *TFMain::ClientArea() const
@@ -149,6 +177,11 @@ QAction *TFMain::PrintPointTableAction() const
     return m_ui->ActPrintPointTable;
 }
 
+QAction *TFMain::PointTablesAction() const
+{
+    return m_ui->ActPointTables;
+}
+
 void TFMain::PrintPointTable()
 {
     TFPrintPointTable::Execute(m_tables, m_calculator->TableID(), m_calculator->Age(), m_calculator->CourseCode(),
@@ -174,6 +207,11 @@ void TFMain::ScoreResults()
     m_scoreResults->show();
     m_scoreResults->raise();
     m_scoreResults->activateWindow();
+}
+
+void TFMain::ShowPointTables()
+{
+    TFPointTables::Execute(m_tables, DefaultTableLocations(ProgramPaths().programFolder()), m_calculator->TableID(), this);
 }
 
 void TFMain::showEvent(QShowEvent *event)

@@ -29,18 +29,20 @@ QIcon MainImage(TMainImage image);
 // The footer line of the main window for a year.
 QString MainFooterText(int year);
 
-// The program's main window: the "File" menu (with "Print points", Ctrl+P, and "Score result file…"), the
-// tool bar, the calculator panel, the explanation of the latest calculation and the footer line.
+// The program's main window: the "File" menu (with "Print points", Ctrl+P, "Score result file…" and
+// "Point tables…"), the tool bar, the calculator panel, the explanation of the latest calculation and the
+// footer line.
 // Creating it loads the interface texts (the built-in English catalogue, then the chosen language's
 // file), the swimming vocabulary, and creates the calculator form, whose panel it takes over. Closing it
-// ends the program. The calculator and the printout take their tables from the repository the window is
-// given, which must outlive it.
+// ends the program. The calculator, the printout and the tables window take their tables from the
+// repository the window is given, which must outlive it. While the calculator's table holds no base time
+// at all, the explanation says so in one sentence.
 class TFMain : public TTrvForm
 {
     Q_OBJECT
 
 public:
-    explicit TFMain(const TBSSwPointTableController &tables, QWidget *parent = nullptr);
+    explicit TFMain(TBSSwPointTableController &tables, QWidget *parent = nullptr);
     ~TFMain() override;
 
     TTrvFPCalculator *Calculator() const { return m_calculator.get(); }
@@ -56,6 +58,7 @@ public:
     QAction *AboutAction() const;
     QAction *PrintPointTableAction() const;
     QAction *ScoreResultsAction() const;
+    QAction *PointTablesAction() const;
 
     // Opens the point table printout with the calculator's table, age, course and gender.
     void PrintPointTable();
@@ -64,6 +67,8 @@ public:
     void ScoreResults();
     // The open window; null when none is open.
     TFScoreResults *ScoreResultsWindow() const;
+    // Opens the tables window (modal), with the calculator's table selected.
+    void ShowPointTables();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -72,10 +77,14 @@ protected:
 private:
     void placeCalculatorPanel();
     void explainCalculation(const TCalcInput &input, const TCalcOutput &output);
+    // Shows the sentence of a table without base times when the calculator's table has none, and takes it
+    // away again when it has some.
+    void showTableNotice();
 
-    const TBSSwPointTableController &m_tables;
+    TBSSwPointTableController &m_tables;
     std::unique_ptr<Ui::TFMain> m_ui;
     std::unique_ptr<TTrvFPCalculator> m_calculator;
     TExplanationArea *m_explanation = nullptr;
     QPointer<TFScoreResults> m_scoreResults;
+    bool m_showsNotice = false;
 };

@@ -4,13 +4,17 @@
 
 #include <QStringList>
 
+#include <memory>
+
 class QIODevice;
+class TBSSwPointTableController;
 
 // The command-line calculator: the commands of CliCommands() (clicommands.h), the help and the version.
 
-// What the command line needs before it runs: the swimming vocabulary in English, and the table files
-// of the default folders registered (a warning line on err for each file skipped).
-void PrepareCli(QIODevice &err);
+// The command line's set-up, where it makes what its commands are given: loads the swimming vocabulary in
+// English and makes the program's table repository, the built-in tables and the table files of the
+// default folders (a warning line on err for each file skipped).
+std::unique_ptr<TBSSwPointTableController> PrepareCli(QIODevice &err);
 
 // True when the command line answers the arguments (without the program name): the first one is a word
 // (a command, or a mistyped one that gets its message) or asks for help ("--help", "-h") or the version
@@ -21,6 +25,6 @@ bool CliHasCommand(const QStringList &args);
 // Whether the command the arguments ask for needs a QGuiApplication (fonts and printers).
 bool CliNeedsGui(const QStringList &args);
 
-// Runs the command in args (without the program name). Results go to out, messages to err; in is read by
-// "batch" without a file. The swimming vocabulary must be loaded and the tables registered.
-int RunCli(const QStringList &args, QIODevice &in, QIODevice &out, QIODevice &err);
+// Runs the command in args (without the program name) on the tables of the repository. Results go to out,
+// messages to err; in is read by "batch" without a file. The swimming vocabulary must be loaded.
+int RunCli(const QStringList &args, TBSSwPointTableController &tables, QIODevice &in, QIODevice &out, QIODevice &err);

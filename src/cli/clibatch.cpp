@@ -79,7 +79,10 @@ QByteArray chomp(QByteArray line)
 class Batch
 {
 public:
-    Batch(const QString &sourceName, QIODevice &out, QIODevice &err) : m_source(sourceName), m_out(out), m_err(err) {}
+    Batch(const TBSSwPointTableController &tables, const QString &sourceName, QIODevice &out, QIODevice &err)
+        : m_repository(tables), m_source(sourceName), m_out(out), m_err(err)
+    {
+    }
 
     int run(QIODevice &in);
 
@@ -91,6 +94,7 @@ private:
     void write(const QByteArray &bytes);
     void flush();
 
+    const TBSSwPointTableController &m_repository;
     QString m_source;
     QIODevice &m_out;
     QIODevice &m_err;
@@ -226,7 +230,7 @@ IBSSwPoints *Batch::table(int32_t id)
 {
     auto found = m_tables.find(id);
     if (found == m_tables.end())
-        found = m_tables.insert(id, Controller().FindClass(id) ? Controller().GetPointTable(id) : nullptr);
+        found = m_tables.insert(id, m_repository.FindClass(id) ? m_repository.GetPointTable(id) : nullptr);
     return found->get();
 }
 
@@ -262,21 +266,22 @@ const char *const kBatchHelp =
 
 } // namespace
 
-int RunBatchCommand(const QStringList &args, TCliStreams &io)
+int RunBatchCommand(const QStringList &args, TCliContext &context)
 {
     const TCliOptions options = ReadCliOptions(args, {});
-    if (const auto answer = CliAnswerBeforeRun(options, kBatchHelp, 1, io.out, io.err))
+    if (const auto answer = CliAnswerBeforeRun(options, kBatchHelp, 1, context.out, context.err))
         return *answer;
     const QString path = options.positional.value(0);
     if (path.isEmpty() || path == QLatin1String("-"))
-        return RunBatch(io.in, QStringLiteral("<stdin>"), io.out, io.err);
+        return RunBatch(context.tables, context.in, QStringLiteral("<stdin>"), context.out, context.err);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return CliUsageFailure(io.err, QStringLiteral("cannot read '%1': %2").arg(path, file.errorString()));
-    return RunBatch(file, path, io.out, io.err);
+        return CliUsageFailure(context.err, QStringLiteral("cannot read '%1': %2").arg(path, file.errorString()));
+    return RunBatch(context.tables, file, path, context.out, context.err);
 }
 
-int RunBatch(QIODevice &in, const QString &sourceName, QIODevice &out, QIODevice &err)
+int RunBatch(const TBSSwPointTableController &tables, QIODevice &in, const QString &sourceName, QIODevice &out,
+             QIODevice &err)
 {
-    return Batch(sourceName, out, err).run(in);
+    return Batch(tables, sourceName, out, err).run(in);
 }

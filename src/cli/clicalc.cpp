@@ -35,20 +35,20 @@ const char *const kTimeOption = "  --points N          the points, a whole numbe
                                 "  -h, --help          show this help\n";
 
 // "points" (pointsMode false) and "time" (pointsMode true).
-int runCalculation(bool pointsMode, const QStringList &args, TCliStreams &io)
+int runCalculation(bool pointsMode, const QStringList &args, TCliContext &context)
 {
     const QString valueName = pointsMode ? QStringLiteral("points") : QStringLiteral("time");
     const TCliOptions options = ReadCliOptions(args, CliCalcOptions(valueName));
     const QByteArray help = QByteArray(pointsMode ? kTimeHelp : kPointsHelp) + kCalcOptions
                             + (pointsMode ? kTimeOption : kPointsOption);
-    if (const auto answer = CliAnswerBeforeRun(options, help.constData(), 0, io.out, io.err))
+    if (const auto answer = CliAnswerBeforeRun(options, help.constData(), 0, context.out, context.err))
         return *answer;
-    const auto request = ReadCliCalcRequest(options, pointsMode);
+    const auto request = ReadCliCalcRequest(options, context.tables, pointsMode);
     if (!request)
-        return CliUsageFailure(io.err, request.problem);
+        return CliUsageFailure(context.err, request.problem);
     const TCalcInput &input = request->input;
     const TCalcOutput output = Calculate(*request->table, input);
-    WriteCliText(io.out, HistoryLine(request->table->ShortName(), EventDisplayName(input.eventRow),
+    WriteCliText(context.out, HistoryLine(request->table->ShortName(), EventDisplayName(input.eventRow),
                                      GenderDisplayName(input.gender), input.age, output.chron, output.points)
                              + QLatin1Char('\n'));
     return CliOk;
@@ -56,12 +56,12 @@ int runCalculation(bool pointsMode, const QStringList &args, TCliStreams &io)
 
 } // namespace
 
-int RunPointsCommand(const QStringList &args, TCliStreams &io)
+int RunPointsCommand(const QStringList &args, TCliContext &context)
 {
-    return runCalculation(false, args, io);
+    return runCalculation(false, args, context);
 }
 
-int RunTimeCommand(const QStringList &args, TCliStreams &io)
+int RunTimeCommand(const QStringList &args, TCliContext &context)
 {
-    return runCalculation(true, args, io);
+    return runCalculation(true, args, context);
 }

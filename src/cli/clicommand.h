@@ -3,6 +3,7 @@
 #include <QStringList>
 
 class QIODevice;
+class TBSSwPointTableController;
 
 // What every command of the command line is: its entry in the table of commands (clicommands.cpp) and the
 // exit statuses it answers with.
@@ -13,15 +14,17 @@ inline constexpr int CliRowsFailed = 1;   // batch: some row could not be calcul
 inline constexpr int CliOutputFailed = 1; // print: the file could not be written or the printer refused the job
 inline constexpr int CliUsageError = 2;   // bad command line, unknown value, unreadable file
 
-// The streams of one run: results go to out, messages to err; in is read by "batch" without a file.
-struct TCliStreams {
+// What one run of a command works with: its streams (results go to out, messages to err; in is read by
+// "batch" without a file) and the program's table repository, which the command line's set-up made.
+struct TCliContext {
     QIODevice &in;
     QIODevice &out;
     QIODevice &err;
+    TBSSwPointTableController &tables;
 };
 
 // Runs a command with its arguments (those after the command's name) and answers the exit status.
-using TCliRun = int (*)(const QStringList &args, TCliStreams &io);
+using TCliRun = int (*)(const QStringList &args, TCliContext &context);
 
 // One command of the command line.
 struct TCliCommand {

@@ -50,7 +50,7 @@ QString stateKeyword(TBSSwEquivalentState state)
 
 } // namespace
 
-int RunConvertCommand(const QStringList &args, TCliStreams &io)
+int RunConvertCommand(const QStringList &args, TCliContext &context)
 {
     const TCliOptions options = ReadCliOptions(
         args, CliTableOptions()
@@ -58,43 +58,43 @@ int RunConvertCommand(const QStringList &args, TCliStreams &io)
                                       {QStringLiteral("from-pool")}, {QStringLiteral("to-pool")}, {QStringLiteral("age")},
                                       {QStringLiteral("json"), TCliOption::Switch}}
                   + CliTableOptions(QStringLiteral("score-table")));
-    if (const auto answer = CliAnswerBeforeRun(options, kConvertHelp, 0, io.out, io.err))
+    if (const auto answer = CliAnswerBeforeRun(options, kConvertHelp, 0, context.out, context.err))
         return *answer;
     if (!HasCliTable(options, QStringLiteral("table")))
-        return CliUsageFailure(io.err, CliTableChoiceProblem(options));
+        return CliUsageFailure(context.err, CliTableChoiceProblem(options));
     const QString missing = MissingCliOption(options, {QStringLiteral("event"), QStringLiteral("gender"), QStringLiteral("time"),
                                                        QStringLiteral("from-pool"), QStringLiteral("to-pool")});
     if (!missing.isEmpty())
-        return CliUsageFailure(io.err, missing);
+        return CliUsageFailure(context.err, missing);
 
     const auto event = ReadCliEvent(options);
     if (!event)
-        return CliUsageFailure(io.err, event.problem);
+        return CliUsageFailure(context.err, event.problem);
     const auto gender = ReadCliGender(options);
     if (!gender)
-        return CliUsageFailure(io.err, gender.problem);
+        return CliUsageFailure(context.err, gender.problem);
     const auto chron = ReadCliTime(options);
     if (!chron)
-        return CliUsageFailure(io.err, chron.problem);
+        return CliUsageFailure(context.err, chron.problem);
     const auto fromPool = ReadCliPool(options, QStringLiteral("from-pool"));
     if (!fromPool)
-        return CliUsageFailure(io.err, fromPool.problem);
+        return CliUsageFailure(context.err, fromPool.problem);
     const auto toPool = ReadCliPool(options, QStringLiteral("to-pool"));
     if (!toPool)
-        return CliUsageFailure(io.err, toPool.problem);
+        return CliUsageFailure(context.err, toPool.problem);
     const auto ageRead = ReadCliAge(options);
     if (!ageRead)
-        return CliUsageFailure(io.err, ageRead.problem);
+        return CliUsageFailure(context.err, ageRead.problem);
     const int32_t age = *ageRead;
-    const auto table = ReadCliTable(options);
+    const auto table = ReadCliTable(options, context.tables);
     if (!table)
-        return CliUsageFailure(io.err, table.problem);
+        return CliUsageFailure(context.err, table.problem);
     const bool scored = HasCliTable(options, QStringLiteral("score-table"));
     BSRef<IBSSwPoints> scoreTable;
     if (scored) {
-        const auto read = ReadCliTable(options, QStringLiteral("score-table"));
+        const auto read = ReadCliTable(options, context.tables, QStringLiteral("score-table"));
         if (!read)
-            return CliUsageFailure(io.err, read.problem);
+            return CliUsageFailure(context.err, read.problem);
         scoreTable = *read;
     }
 
@@ -129,6 +129,6 @@ int RunConvertCommand(const QStringList &args, TCliStreams &io)
         fields << qMakePair(QStringLiteral("score_table"), QVariant(tableName(*scoreTable)));
         fields << qMakePair(QStringLiteral("score_points"), QVariant(step.points));
     }
-    WriteCliFields(io.out, fields, options.has(QStringLiteral("json")));
+    WriteCliFields(context.out, fields, options.has(QStringLiteral("json")));
     return CliOk;
 }

@@ -4,4 +4,4 @@
 
 // "convert": the time in another pool that earns the same points, and optionally its points under a
 // second table.
-int RunConvertCommand(const QStringList &args, TCliStreams &io);
+int RunConvertCommand(const QStringList &args, TCliContext &context);

@@ -45,21 +45,21 @@ const TLanguage &englishCatalogue()
 
 } // namespace
 
-int RunExplainCommand(const QStringList &args, TCliStreams &io)
+int RunExplainCommand(const QStringList &args, TCliContext &context)
 {
     const TCliOptions options = ReadCliOptions(
         args, CliCalcOptions(QStringLiteral("time"))
                   + QList<TCliOption>{{QStringLiteral("points")}, {QStringLiteral("json"), TCliOption::Switch}});
-    if (const auto answer = CliAnswerBeforeRun(options, kExplainHelp, 0, io.out, io.err))
+    if (const auto answer = CliAnswerBeforeRun(options, kExplainHelp, 0, context.out, context.err))
         return *answer;
     const bool hasTime = options.has(QStringLiteral("time"));
     const bool pointsMode = options.has(QStringLiteral("points"));
     if (hasTime == pointsMode)
-        return CliUsageFailure(io.err, hasTime ? QStringLiteral("give either --time or --points, not both")
+        return CliUsageFailure(context.err, hasTime ? QStringLiteral("give either --time or --points, not both")
                                                : QStringLiteral("missing --time (or --points)"));
-    const auto request = ReadCliCalcRequest(options, pointsMode);
+    const auto request = ReadCliCalcRequest(options, context.tables, pointsMode);
     if (!request)
-        return CliUsageFailure(io.err, request.problem);
+        return CliUsageFailure(context.err, request.problem);
 
     const TCalcInput &input = request->input;
     const TCalcOutput output = Calculate(*request->table, input);
@@ -70,7 +70,7 @@ int RunExplainCommand(const QStringList &args, TCliStreams &io)
     TExplainFields fields{qMakePair(QStringLiteral("event"), QVariant(EventDisplayName(input.eventRow)))};
     fields << ExplanationFields(calc.explanation, input.eventRow, SentencesAsOneLine(sentences), catalogue);
     fields << EquivalentFields(calc.equivalents, calc.swimTime);
-    WriteCliFields(io.out, fields, options.has(QStringLiteral("json")));
+    WriteCliFields(context.out, fields, options.has(QStringLiteral("json")));
     return CliOk;
 }
 

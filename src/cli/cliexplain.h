@@ -3,4 +3,4 @@
 #include "cli/clicommand.h"
 
 // "explain": the explanation of a "points" or "time" calculation as "key: value" lines or JSON.
-int RunExplainCommand(const QStringList &args, TCliStreams &io);
+int RunExplainCommand(const QStringList &args, TCliContext &context);

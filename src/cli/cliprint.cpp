@@ -120,7 +120,7 @@ QString oneOutputProblem()
 }
 
 // Reads the request; answers the message of the first problem, or an empty text.
-QString readRequest(const TCliOptions &options, TPrintRequest &request)
+QString readRequest(const TCliOptions &options, const TBSSwPointTableController &tables, TPrintRequest &request)
 {
     if (const QString problem = CliTableChoiceProblem(options); !problem.isEmpty())
         return problem;
@@ -167,7 +167,7 @@ QString readRequest(const TCliOptions &options, TPrintRequest &request)
         (name == QLatin1String("from") ? request.from : request.to) = *points;
     }
 
-    const auto table = ReadCliTable(options);
+    const auto table = ReadCliTable(options, tables);
     if (!table)
         return table.problem;
     request.table = *table;
@@ -177,25 +177,25 @@ QString readRequest(const TCliOptions &options, TPrintRequest &request)
 
 } // namespace
 
-int RunPrintCommand(const QStringList &args, TCliStreams &io)
+int RunPrintCommand(const QStringList &args, TCliContext &context)
 {
     const TCliOptions options = ReadCliOptions(args, printOptions());
     const QByteArray help = printHelp();
-    if (const auto answer = CliAnswerBeforeRun(options, help.constData(), 0, io.out, io.err))
+    if (const auto answer = CliAnswerBeforeRun(options, help.constData(), 0, context.out, context.err))
         return *answer;
     TPrintRequest request;
-    if (const QString problem = readRequest(options, request); !problem.isEmpty())
-        return CliUsageFailure(io.err, problem);
+    if (const QString problem = readRequest(options, context.tables, request); !problem.isEmpty())
+        return CliUsageFailure(context.err, problem);
     const TReportOutputKind &output = *request.output;
 
     // A file goes into an existing folder only: nothing is created for a mistyped path.
     if (output.WritesFile()) {
         if (const QString folder = MissingOutputFolder(request.target); !folder.isEmpty())
-            return CliOutputFailure(io.err, QStringLiteral("cannot print to '%1': the folder '%2' does not exist").arg(request.target, folder));
+            return CliOutputFailure(context.err, QStringLiteral("cannot print to '%1': the folder '%2' does not exist").arg(request.target, folder));
     }
     if (output.Prepare) {
         if (const QString problem = output.Prepare(request.target); !problem.isEmpty())
-            return CliUsageFailure(io.err, problem);
+            return CliUsageFailure(context.err, problem);
     }
 
     // The catalogue as the window loads it (the interface language's file over the English texts), so the
@@ -212,7 +212,7 @@ int RunPrintCommand(const QStringList &args, TCliStreams &io)
     try {
         RunWithoutStatusDialog([&](ITrvReportStatus &status) { output.Run(report, request.target, request.copies, status); });
     } catch (const std::exception &error) {
-        return CliOutputFailure(io.err, QStringLiteral("cannot print to '%1': %2").arg(request.target, QString::fromUtf8(error.what())));
+        return CliOutputFailure(context.err, QStringLiteral("cannot print to '%1': %2").arg(request.target, QString::fromUtf8(error.what())));
     }
     return CliOk;
 }

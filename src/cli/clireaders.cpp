@@ -34,12 +34,12 @@ QString fileOption(const QString &name)
     return name + QStringLiteral("-file");
 }
 
-TCliValue<BSRef<IBSSwPoints>> tableById(const QString &idText)
+TCliValue<BSRef<IBSSwPoints>> tableById(const TBSSwPointTableController &tables, const QString &idText)
 {
     const auto id = ReadTableIdArg(idText);
-    if (!id || !Controller().FindClass(*id))
+    if (!id || !tables.FindClass(*id))
         return TCliValue<BSRef<IBSSwPoints>>::Problem(QStringLiteral("unknown table '%1' (%2)").arg(idText, kTableHint));
-    return TCliValue<BSRef<IBSSwPoints>>::Read(Controller().GetPointTable(*id));
+    return TCliValue<BSRef<IBSSwPoints>>::Read(tables.GetPointTable(*id));
 }
 
 TCliValue<BSRef<IBSSwPoints>> tableFromFile(const QString &path)
@@ -138,11 +138,12 @@ QString CliTableChoiceProblem(const TCliOptions &options, const QString &name)
     return {};
 }
 
-TCliValue<BSRef<IBSSwPoints>> ReadCliTable(const TCliOptions &options, const QString &name)
+TCliValue<BSRef<IBSSwPoints>> ReadCliTable(const TCliOptions &options, const TBSSwPointTableController &tables,
+                                           const QString &name)
 {
     if (const QString problem = CliTableChoiceProblem(options, name); !problem.isEmpty())
         return TCliValue<BSRef<IBSSwPoints>>::Problem(problem);
-    return options.has(name) ? tableById(options.value(name)) : tableFromFile(options.value(fileOption(name)));
+    return options.has(name) ? tableById(tables, options.value(name)) : tableFromFile(options.value(fileOption(name)));
 }
 
 bool HasCliTable(const TCliOptions &options, const QString &name)

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class TBSSwPointTableController;
+
 // Reading the values of the command line with their messages: one reader each for the table, the event,
 // the pool, the gender, the age, the time and the points. A reader answers the value, or the message of
 // why it cannot be used.
@@ -48,10 +50,11 @@ TCliValue<int32_t> ReadCliAge(const TCliOptions &options);
 TCliValue<TChron> ReadCliTime(const TCliOptions &options);
 TCliValue<int32_t> ReadCliPoints(const TCliOptions &options);
 
-// The table of "--table ID" or "--table-file PATH", exactly one of them: a new object of the registered
-// table with that ID, or of the table in the file. name is the option that names the table, "table" or
-// another such as "score-table" (with "--score-table-file").
-TCliValue<BSRef<IBSSwPoints>> ReadCliTable(const TCliOptions &options, const QString &name = QStringLiteral("table"));
+// The table of "--table ID" or "--table-file PATH", exactly one of them: a new object of the table with
+// that ID in the repository, or of the table in the file. name is the option that names the table,
+// "table" or another such as "score-table" (with "--score-table-file").
+TCliValue<BSRef<IBSSwPoints>> ReadCliTable(const TCliOptions &options, const TBSSwPointTableController &tables,
+                                           const QString &name = QStringLiteral("table"));
 // The message for --NAME and --NAME-file given both or neither; empty when exactly one is given. Lets a
 // command refuse a missing table before it reads the other values, and read the table itself last.
 QString CliTableChoiceProblem(const TCliOptions &options, const QString &name = QStringLiteral("table"));

@@ -54,14 +54,15 @@ QList<TCliOption> CliCalcOptions(const QString &valueName)
                                {QStringLiteral("age")}, {valueName}};
 }
 
-TCliValue<TCliCalcRequest> ReadCliCalcRequest(const TCliOptions &options, bool pointsMode)
+TCliValue<TCliCalcRequest> ReadCliCalcRequest(const TCliOptions &options, const TBSSwPointTableController &tables,
+                                              bool pointsMode)
 {
     if (const QString problem = CliTableChoiceProblem(options); !problem.isEmpty())
         return TCliValue<TCliCalcRequest>::Problem(problem);
     TCliCalcRequest request;
     if (const QString problem = readValues(options, pointsMode, request.input); !problem.isEmpty())
         return TCliValue<TCliCalcRequest>::Problem(problem);
-    const auto table = ReadCliTable(options);
+    const auto table = ReadCliTable(options, tables);
     if (!table)
         return TCliValue<TCliCalcRequest>::Problem(table.problem);
     request.table = *table;

@@ -104,12 +104,13 @@ struct TScoreCommand {
 };
 
 // The tables in the order given; the message of the first that cannot be used, or an empty text.
-QString readTables(const TCliOptions &options, std::vector<TScoringTable> &tables)
+QString readTables(const TCliOptions &options, const TBSSwPointTableController &repository,
+                   std::vector<TScoringTable> &tables)
 {
     for (const auto &[name, value] : options.given()) {
         if (name == kTable) {
             const auto id = ReadTableIdArg(value);
-            const auto table = id ? OpenScoringTable(Controller(), *id) : std::nullopt;
+            const auto table = id ? OpenScoringTable(repository, *id) : std::nullopt;
             if (!table)
                 return QStringLiteral("unknown table '%1' (see \"mirevo tables\")").arg(value);
             tables.push_back(*table);
@@ -139,7 +140,7 @@ QString oneOutputProblem()
 }
 
 // Reads the command; answers the message of the first problem, or an empty text.
-QString readCommand(const TCliOptions &options, TScoreCommand &command)
+QString readCommand(const TCliOptions &options, const TBSSwPointTableController &repository, TScoreCommand &command)
 {
     if (options.positional.isEmpty())
         return QStringLiteral("missing the result FILE");
@@ -173,7 +174,7 @@ QString readCommand(const TCliOptions &options, TScoreCommand &command)
             return QStringLiteral("unknown age rule '%1' (use year or day)").arg(options.value(kAgeRule));
         command.request.ageRule = *rule;
     }
-    return readTables(options, command.request.tables);
+    return readTables(options, repository, command.request.tables);
 }
 
 int refused(QIODevice &err, const QString &path, const TLenexError &error)
@@ -205,7 +206,7 @@ TDataWriter dataWriter(TDataFormat format, QIODevice &device)
 }
 
 // CSV on standard output: gathered whole first, so that a refused file writes nothing there either.
-int scoreToStandardOutput(const TScoreCommand &command, TCliStreams &io)
+int scoreToStandardOutput(const TScoreCommand &command, TCliContext &io)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -220,7 +221,7 @@ int scoreToStandardOutput(const TScoreCommand &command, TCliStreams &io)
 }
 
 // CSV or JSON in a file that replaces the old one only when written whole.
-int scoreToDataFile(const TScoreCommand &command, TCliStreams &io)
+int scoreToDataFile(const TScoreCommand &command, TCliContext &io)
 {
     bool read = false;
     TScoreOutcome outcome;
@@ -244,7 +245,7 @@ int scoreToDataFile(const TScoreCommand &command, TCliStreams &io)
 }
 
 // The results printout of every swim, written through the print command's output.
-int scoreToPrintout(const TScoreCommand &command, TCliStreams &io)
+int scoreToPrintout(const TScoreCommand &command, TCliContext &io)
 {
     TScoreCollector collector;
     const TScoreOutcome outcome = ScoreResultFile(command.request, collector);
@@ -292,14 +293,14 @@ bool ScoreNeedsGui(const QStringList &args)
     return false;
 }
 
-int RunScoreCommand(const QStringList &args, TCliStreams &io)
+int RunScoreCommand(const QStringList &args, TCliContext &io)
 {
     const TCliOptions options = ReadCliOptions(args, scoreOptions());
     const QByteArray help = scoreHelp();
     if (const auto answer = CliAnswerBeforeRun(options, help.constData(), 1, io.out, io.err))
         return *answer;
     TScoreCommand command;
-    if (const QString problem = readCommand(options, command); !problem.isEmpty())
+    if (const QString problem = readCommand(options, io.tables, command); !problem.isEmpty())
         return CliUsageFailure(io.err, problem);
 
     if (command.target.isEmpty())

@@ -8,7 +8,7 @@
 // page (the file outputs of "mirevo print"). Exit status 0 done, 1 the output could not be written (an
 // existing file is kept), 2 bad arguments, an unknown table, or a file that is not a readable LENEX file
 // (the message names the line and column of the fault); a refused file writes nothing.
-int RunScoreCommand(const QStringList &args, TCliStreams &io);
+int RunScoreCommand(const QStringList &args, TCliContext &io);
 
 // Whether the arguments (after "score") ask for the printout, which needs a QGuiApplication for its fonts;
 // CSV and JSON need none.

@@ -17,9 +17,6 @@
 
 namespace {
 
-// At most this many characters of a text after its "=" are used.
-constexpr int kMaxTextLength = 999;
-
 std::unique_ptr<TLanguage> &languageInstance()
 {
     static std::unique_ptr<TLanguage> instance;
@@ -206,13 +203,7 @@ QString TLanguage::GetText(const QString &section, int number, int item) const
     const qsizetype position = qsizetype(entry->start) + number - 1;
     if (position >= m_lines.size())
         return QString();
-    QString text = m_lines.at(position);
-    const qsizetype eq = text.indexOf(QLatin1Char('='));
-    if (eq >= 0)
-        text = text.mid(eq + 1);
-    text.truncate(kMaxTextLength);
-    text.replace(QStringLiteral("\\N"), QStringLiteral("\r\n"));
-    text.replace(QLatin1Char('_'), QLatin1Char(' '));
+    const QString text = CatalogueLineText(m_lines.at(position));
     if (item > 0)
         return CatalogueItem(text, item);
     return text;

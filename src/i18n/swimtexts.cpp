@@ -25,6 +25,34 @@ QString distanceText()
     return distances.join(QLatin1Char(';'));
 }
 
+// The lists from the swimming texts of section S, text by number.
+template<class SwimText>
+TSwimTexts swimTextsOf(const SwimText &text)
+{
+    TSwimTexts texts;
+    texts.PoolNames = QStringList{text(21), text(22), text(23), text(58), text(70)}.join(QLatin1Char(';'));
+    texts.RelayPrefixes = text(1);
+    texts.StrokeNames = text(2);
+    texts.RelayStrokeNames = text(28);
+    texts.GenderNames = text(3);
+    return texts;
+}
+
+QString eventNameOf(const TSwimTexts &texts, int row)
+{
+    if (row < 0 || row >= CalcEventCount)
+        return QString();
+    static const QString distances = distanceText();
+    const TCalcEventRow &event = CalcEvents[row];
+    QString name;
+    if (event.relayIndex > 0)
+        name = CatalogueItem(texts.RelayPrefixes, event.relayIndex + 1) + QLatin1Char(' ');
+    name += (CatalogueItem(distances, event.distanceIndex + 1) + QLatin1Char('m')).trimmed();
+    name += QLatin1Char(' ');
+    name += CatalogueItem(event.relayIndex > 0 ? texts.RelayStrokeNames : texts.StrokeNames, event.strokeIndex + 1);
+    return name;
+}
+
 } // namespace
 
 void LoadSwimTexts()
@@ -34,15 +62,7 @@ void LoadSwimTexts()
 
 void LoadSwimTexts(const TLanguage &catalogue)
 {
-    const QString s = QStringLiteral("S");
-    TSwimTexts &texts = swimTexts();
-    texts.PoolNames = QStringList{catalogue.GetText(s, 21), catalogue.GetText(s, 22), catalogue.GetText(s, 23),
-                                  catalogue.GetText(s, 58), catalogue.GetText(s, 70)}
-                          .join(QLatin1Char(';'));
-    texts.RelayPrefixes = catalogue.GetText(s, 1);
-    texts.StrokeNames = catalogue.GetText(s, 2);
-    texts.RelayStrokeNames = catalogue.GetText(s, 28);
-    texts.GenderNames = catalogue.GetText(s, 3);
+    swimTexts() = swimTextsOf([&catalogue](int number) { return catalogue.GetText(QStringLiteral("S"), number); });
 }
 
 const TSwimTexts &SwimTexts()
@@ -52,18 +72,17 @@ const TSwimTexts &SwimTexts()
 
 QString EventName(int row)
 {
-    if (row < 0 || row >= CalcEventCount)
-        return QString();
-    static const QString distances = distanceText();
-    const TCalcEventRow &event = CalcEvents[row];
-    const TSwimTexts &texts = swimTexts();
-    QString name;
-    if (event.relayIndex > 0)
-        name = CatalogueItem(texts.RelayPrefixes, event.relayIndex + 1) + QLatin1Char(' ');
-    name += (CatalogueItem(distances, event.distanceIndex + 1) + QLatin1Char('m')).trimmed();
-    name += QLatin1Char(' ');
-    name += CatalogueItem(event.relayIndex > 0 ? texts.RelayStrokeNames : texts.StrokeNames, event.strokeIndex + 1);
-    return name;
+    return eventNameOf(swimTexts(), row);
+}
+
+QStringList EventNamesIn(const QStringList &catalogueLines)
+{
+    const TSwimTexts texts = swimTextsOf(
+        [&catalogueLines](int number) { return NumberedCatalogueText(catalogueLines, QStringLiteral("S"), number); });
+    QStringList names;
+    for (int row = 0; row < CalcEventCount; ++row)
+        names << eventNameOf(texts, row);
+    return names;
 }
 
 QString PoolName(int i)

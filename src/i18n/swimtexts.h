@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class TLanguage;
 
@@ -23,6 +24,10 @@ const TSwimTexts &SwimTexts();
 
 // Display name of event row 0..33 of the calculator ("4 x 100m Freestyle Relay"); empty outside.
 QString EventName(int row);
+// The display names of the 34 event rows in the language of the given catalogue lines (the built-in
+// English ones, a language file's), in row order; the lists above and the program's catalogue stay as
+// they are.
+QStringList EventNamesIn(const QStringList &catalogueLines);
 // Name of pool row i (item i + 1 of the pool list).
 QString PoolName(int i);
 // Gender name of radio index i, clamped to 0..2 (item i + 1 of the gender list).

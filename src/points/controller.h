@@ -11,8 +11,8 @@
 // Tables can be added, replaced and removed while the program runs; TablesChanged tells the windows that
 // show the list. Every request for a table makes a new object, so no two users share a course.
 //
-// The program makes one at start (the built-in tables, then the table files) and passes it to the windows
-// that need it; it must outlive them.
+// The window and the command line each make one at start (the built-in tables, then the table files) and
+// pass it to what needs it; it must outlive them.
 class TBSSwPointTableController : public QObject
 {
     Q_OBJECT
@@ -54,6 +54,8 @@ private:
 // tables.
 void RegisterBuiltInPointTables(TBSSwPointTableController &controller);
 
-// The program's default repository, made on first use with the built-in tables. The program's start
-// fills it with the table files and passes it on; code not yet given a repository reaches it here.
+// A process-wide repository with the built-in tables, made on first use. The window and the command line
+// do not use it: each makes its own repository at its start and passes it on. Code not given a
+// repository yet (the results library's OpenScoringTable), tests and benchmarks that need only the
+// built-in tables take them from here.
 TBSSwPointTableController &Controller();

@@ -126,6 +126,15 @@ int32_t TBSSwBaseTimesPointTable::PointsForTimeAnyGroup(const IBSSwSwimStyle &st
     return Points(m_formula, time, m_sections.front().BaseTime(style, TBaseTimeTable::FirstColumn), 0);
 }
 
+int TBSSwBaseTimesPointTable::BaseTimeCount(TBaseTimeTable::Column column) const
+{
+    int count = 0;
+    // Element 0 is the merged section, which repeats the others.
+    for (size_t i = 1; i < m_sections.size(); ++i)
+        count += m_sections[i].TimeCount(column);
+    return count;
+}
+
 QString TBSSwBaseTimesPointTable::ShortName() const
 {
     QString text = m_shortNameVersion;
@@ -133,4 +142,10 @@ QString TBSSwBaseTimesPointTable::ShortName() const
     if (at >= 0)
         text.replace(at, 5, BSSwCourseText(GetCourse()));
     return text;
+}
+
+bool HasBaseTimes(const IBSSwPoints &table)
+{
+    const auto *baseTimes = dynamic_cast<const TBSSwBaseTimesPointTable *>(&table);
+    return baseTimes && baseTimes->BaseTimeCount() > 0;
 }

@@ -105,6 +105,8 @@ public:
     QString ShortNameVersion() const { return m_shortNameVersion; }
     // Element 0 is the merged section; 1 to n-1 the text's sections in file order.
     const std::vector<TBaseTimeTable> &Sections() const { return m_sections; }
+    // Event lines with a time in the column, over all sections.
+    int BaseTimeCount(TBaseTimeTable::Column column = TBaseTimeTable::FirstColumn) const;
 
 private:
     QString m_shortNameVersion;
@@ -112,3 +114,7 @@ private:
     TBSSwFormula m_formula = bsfCubed;
     std::vector<TBaseTimeTable> m_sections;
 };
+
+// True when the table holds at least one base time: a table that ships without them answers 0 to every
+// time and no time to any points.
+bool HasBaseTimes(const IBSSwPoints &table);

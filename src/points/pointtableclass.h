@@ -74,11 +74,21 @@ public:
     // sourceName names where the text came from (the file's path); ResourceName answers it.
     TBSSwTextPointTableClass(int32_t id, const QString &text, const QString &sourceName);
 
+    // A table file that supplies the base times of a built-in table shipped without them: the table is
+    // the built-in one (its ID and the whole of its header: name, version, short name, formula, mixed
+    // read as men) with the sections of the file.
+    static std::shared_ptr<const TBSSwTextPointTableClass>
+    Filling(const std::shared_ptr<const TBSSwBaseTimesPointTableClass> &builtIn, const QString &fileText,
+            const QString &sourceName);
+
     int32_t ID() const override { return m_id; }
     QString Name() const override { return m_name; }
     QString Version() const override { return m_version; }
     QString ResourceName() const override { return m_sourceName; }
     QString TableText() const override { return m_text; }
+
+    // The built-in class whose base times this file supplies; null for a table of its own.
+    const std::shared_ptr<const TBSSwBaseTimesPointTableClass> &Fills() const { return m_fills; }
 
 private:
     int32_t m_id;
@@ -86,4 +96,9 @@ private:
     QString m_sourceName;
     QString m_name;
     QString m_version;
+    std::shared_ptr<const TBSSwBaseTimesPointTableClass> m_fills;
 };
+
+// The table text with the header values of another (Name, Version, ShortNameVersion, Formula,
+// UseMenForMixed): a value the other header lacks is removed, every other line stays as it was.
+QString TableTextWithHeaderOf(const QString &text, const QString &headerText);

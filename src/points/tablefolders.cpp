@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <limits>
@@ -82,17 +83,106 @@ TBSSwPointTableClassRef LoadTableFile(const QString &path, QString *error)
     return std::make_shared<TBSSwTextPointTableClass>(ReadTableID(text), text, path);
 }
 
-int RegisterTableFolders(TBSSwPointTableController &controller, const QStringList &folders,
-                         const std::function<void(const QString &)> &report)
+namespace {
+
+// One line whatever characters a file name holds.
+QString oneLine(QString line)
 {
-    // One line per warning, whatever characters a file name holds.
-    const auto warn = [&report](QString line) {
-        for (QChar &c : line)
-            if (c.category() == QChar::Other_Control)
-                c = QLatin1Char('?');
-        report(line);
+    for (QChar &c : line)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char('?');
+    return line;
+}
+
+QString displayName(const TBSSwPointTableClass &cls)
+{
+    return (cls.Name() + QLatin1Char(' ') + cls.Version()).trimmed();
+}
+
+} // namespace
+
+std::shared_ptr<const TBSSwBaseTimesPointTableClass> FillableBuiltIn(const TBSSwPointTableClassRef &cls)
+{
+    if (dynamic_cast<const TBSSwTextPointTableClass *>(cls.get()))
+        return {};
+    auto builtIn = std::dynamic_pointer_cast<const TBSSwBaseTimesPointTableClass>(cls);
+    if (!builtIn || HasBaseTimes(*builtIn->Create()))
+        return {};
+    return builtIn;
+}
+
+TTableFileUse AddTableFile(TBSSwPointTableController &controller, const QString &path, QString *warning)
+{
+    const auto skip = [&path, warning](const QString &reason) {
+        if (warning)
+            *warning = oneLine(QStringLiteral("table file %1 skipped: %2").arg(path, reason));
+        return TTableFileUse::Skipped;
     };
-    int registered = 0;
+    QString reason;
+    const QString text = readTableFile(path, &reason);
+    if (text.isNull())
+        return skip(QStringLiteral("it ") + reason);
+    const QString idText = headerID(text);
+    const int32_t id = idOfValue(idText);
+    if (id == 0)
+        return skip(idText.isEmpty() ? QStringLiteral("its header has no ID= line")
+                                     : QStringLiteral("ID=%1 is not a whole number above 0").arg(idText));
+    const TBSSwPointTableClassRef taken = controller.FindClass(id);
+    if (!taken) {
+        controller.Register(std::make_shared<TBSSwTextPointTableClass>(id, text, path));
+        return TTableFileUse::Added;
+    }
+    const auto *takenFile = dynamic_cast<const TBSSwTextPointTableClass *>(taken.get());
+    if (takenFile && SameTableFile(takenFile->ResourceName(), path)) {
+        if (takenFile->Fills())
+            controller.Replace(TBSSwTextPointTableClass::Filling(takenFile->Fills(), text, path));
+        else
+            controller.Replace(std::make_shared<TBSSwTextPointTableClass>(id, text, path));
+        return TTableFileUse::Replaced;
+    }
+    if (const auto builtIn = FillableBuiltIn(taken)) {
+        controller.Replace(TBSSwTextPointTableClass::Filling(builtIn, text, path));
+        return TTableFileUse::FillsBuiltIn;
+    }
+    QString message = QStringLiteral("ID %1 is already taken by %2").arg(id).arg(displayName(*taken));
+    if (takenFile && takenFile->Fills())
+        message += QStringLiteral(", whose base times come from %1").arg(takenFile->ResourceName());
+    return skip(message);
+}
+
+bool DropTableFile(TBSSwPointTableController &controller, int32_t id)
+{
+    const TBSSwPointTableClassRef cls = controller.FindClass(id);
+    const auto *file = dynamic_cast<const TBSSwTextPointTableClass *>(cls.get());
+    if (!file)
+        return false;
+    if (file->Fills())
+        return controller.Replace(file->Fills());
+    return controller.Remove(id);
+}
+
+QString TableFileOf(const TBSSwPointTableClass &cls)
+{
+    const auto *file = dynamic_cast<const TBSSwTextPointTableClass *>(&cls);
+    return file ? file->ResourceName() : QString();
+}
+
+bool SameTableFile(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath()))
+        return true;
+    const QString canonical = first.canonicalFilePath();
+    return !canonical.isEmpty() && canonical == second.canonicalFilePath();
+}
+
+int RegisterTableFolders(TBSSwPointTableController &controller, const QStringList &folders,
+                         const std::function<void(const QString &)> &warn)
+{
+    int used = 0;
     for (const QString &folder : folders) {
         const QDir dir(folder);
         if (folder.isEmpty() || !dir.exists())
@@ -100,32 +190,12 @@ int RegisterTableFolders(TBSSwPointTableController &controller, const QStringLis
         // Unreadable files are listed too, so that they are reported rather than passed over in silence.
         const QStringList files = dir.entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::Hidden, QDir::Name);
         for (const QString &name : files) {
-            const QString path = dir.filePath(name);
-            QString reason;
-            const QString text = readTableFile(path, &reason);
-            if (text.isNull()) {
-                warn(QStringLiteral("table file %1 skipped: it %2").arg(path, reason));
-                continue;
-            }
-            const QString idText = headerID(text);
-            const int32_t id = idOfValue(idText);
-            if (id == 0) {
-                warn(idText.isEmpty()
-                         ? QStringLiteral("table file %1 skipped: its header has no ID= line").arg(path)
-                         : QStringLiteral("table file %1 skipped: ID=%2 is not a whole number above 0")
-                               .arg(path, idText));
-                continue;
-            }
-            if (const TBSSwPointTableClassRef taken = controller.FindClass(id)) {
-                warn(QStringLiteral("table file %1 skipped: ID %2 is already taken by %3")
-                         .arg(path)
-                         .arg(id)
-                         .arg((taken->Name() + QLatin1Char(' ') + taken->Version()).trimmed()));
-                continue;
-            }
-            controller.Register(std::make_shared<TBSSwTextPointTableClass>(id, text, path));
-            ++registered;
+            QString warning;
+            if (AddTableFile(controller, dir.filePath(name), &warning) == TTableFileUse::Skipped)
+                warn(warning);
+            else
+                ++used;
         }
     }
-    return registered;
+    return used;
 }

@@ -84,6 +84,11 @@ QString EventKeyOfRow(int row)
 
 TEventNames::TEventNames(const QStringList &namesByRow)
 {
+    AddNames(namesByRow);
+}
+
+void TEventNames::AddNames(const QStringList &namesByRow)
+{
     for (int row = 0; row < std::min<int>(int(namesByRow.size()), CalcEventCount); ++row) {
         const QString name = folded(namesByRow.at(row));
         if (!name.isEmpty())

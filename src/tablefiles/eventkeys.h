@@ -30,6 +30,9 @@ public:
     // empty name is passed over.
     explicit TEventNames(const QStringList &namesByRow);
 
+    // Adds the names of the calculator's event rows of another language, in row order.
+    void AddNames(const QStringList &namesByRow);
+
     // The key of the text; nothing when it is neither a key nor a known name.
     std::optional<QString> KeyOf(QStringView text) const;
 

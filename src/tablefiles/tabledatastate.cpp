@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 // True when the file lies directly in the folder.
@@ -41,6 +43,16 @@ QString TableOriginText(TTableOrigin origin)
     return QStringLiteral("file");
 }
 
+QString TableOriginDescription(const TTableDataState &state)
+{
+    QString origin = TableOriginText(state.origin);
+    if (!state.path.isEmpty())
+        origin += QLatin1Char(' ') + state.path;
+    if (state.fillsBuiltIn)
+        origin = TableOriginText(TTableOrigin::BuiltIn) + QStringLiteral(", base times from ") + origin;
+    return origin;
+}
+
 QString TableDataStateLine(const TTableDataState &state)
 {
     // One line of four fields whatever characters a name or a file name holds.
@@ -50,9 +62,7 @@ QString TableDataStateLine(const TTableDataState &state)
                 c = QLatin1Char('?');
         return text;
     };
-    QString origin = TableOriginText(state.origin);
-    if (!state.path.isEmpty())
-        origin += QLatin1Char(' ') + state.path;
+    const QString origin = TableOriginDescription(state);
     const QString count = state.baseTimes == 1 ? QStringLiteral("1 base time") : QStringLiteral("%1 base times").arg(state.baseTimes);
     return QStringList{QString::number(state.id), field(state.name), field(origin), count}.join(QLatin1Char('\t'));
 }
@@ -73,19 +83,17 @@ TTableDataState TableDataState(const TBSSwPointTableClass &cls, const TTableLoca
     state.name = (cls.Name() + QLatin1Char(' ') + cls.Version()).trimmed();
     if (const auto *file = dynamic_cast<const TBSSwTextPointTableClass *>(&cls)) {
         state.path = file->ResourceName();
+        state.fillsBuiltIn = file->Fills() != nullptr;
         state.origin = isIn(state.path, locations.shippedFolder) ? TTableOrigin::ShippedFile
                        : isIn(state.path, locations.userFolder)  ? TTableOrigin::UserFile
                                                                  : TTableOrigin::OtherFile;
     }
     const BSRef<IBSSwPoints> table = cls.Create();
     if (const auto *baseTimes = dynamic_cast<const TBSSwBaseTimesPointTable *>(table.get())) {
-        const std::vector<TBaseTimeTable> &sections = baseTimes->Sections();
         // Element 0 is the merged section, which repeats the others.
-        for (size_t i = 1; i < sections.size(); ++i) {
-            ++state.sections;
-            state.baseTimes += sections[i].TimeCount(TBaseTimeTable::FirstColumn);
-            state.secondTimes += sections[i].TimeCount(TBaseTimeTable::SecondColumn);
-        }
+        state.sections = int(std::max<size_t>(baseTimes->Sections().size(), 1) - 1);
+        state.baseTimes = baseTimes->BaseTimeCount(TBaseTimeTable::FirstColumn);
+        state.secondTimes = baseTimes->BaseTimeCount(TBaseTimeTable::SecondColumn);
     }
     return state;
 }

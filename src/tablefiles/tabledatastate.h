@@ -33,14 +33,21 @@ TTableLocations DefaultTableLocations(const QString &programFolder);
 struct TTableDataState {
     int32_t id = 0;
     QString name; // name and version, as the table list shows it
+    // Where the table file lies (BuiltIn when there is none). A built-in table whose base times come
+    // from a file has fillsBuiltIn set and the origin of that file.
     TTableOrigin origin = TTableOrigin::BuiltIn;
-    QString path;       // the table file; empty for a built-in table
+    bool fillsBuiltIn = false;
+    QString path;       // the table file; empty for a built-in table without one
     int sections = 0;   // base-time sections
     int baseTimes = 0;  // event lines with a first base time, over all sections
     int secondTimes = 0;
 
     bool HasBaseTimes() const { return baseTimes > 0; }
 };
+
+// Where the table comes from in words: "built-in", "user file PATH", "built-in, base times from user file
+// PATH".
+QString TableOriginDescription(const TTableDataState &state);
 
 // One line of a table list that shows the data state: ID, name, origin (with the path of a file) and the
 // number of base times, separated by tabs: "3000\tFINA Point Scoring 2004\tbuilt-in\t134 base times".

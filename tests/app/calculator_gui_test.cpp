@@ -477,12 +477,19 @@ TEST_F(CalculatorPanel, ExplanationOfTheLatestCalculation)
         {"equivalent", 3000, 1, 1, 0, "99", false, "50.00", "Equivalent times:\n25m Pool: 48.45"},
         {"time", 3000, 1, 1, 0, "99", true, "1000", "Only 48.30 earns 1000 points.\nThe table gives 48.30."},
         {"relay", 3000, 19, 1, 0, "99", false, "3:20.00", "Relay: looked up as one swimmer over 400 m (400_FR)."},
-        {"no age group", 1008, 1, 1, 0, "18", false, "1:00.00", "DSV Masters 04 has no age group for 18."},
+        {"no age group", 7720, 1, 1, 0, "18", false, "1:00.00", "Club M has no age group for 18."},
+        {"no base times at all", 1008, 1, 1, 0, "40", false, "1:00.00",
+         "DSV Masters 04 ships without base times; import them with File → Point tables…"},
         {"no pool", 3000, 1, 3, 0, "99", false, "50.00", "FINA 2004 has no section for the 33m Pool."},
         {"no time", 3000, 1, 1, 0, "99", false, "", "FINA 2004: no time, so no points."},
     };
     TExplanationArea *area = m_window->Explanation();
-    EXPECT_TRUE(area->Text().isEmpty());
+    // The table the calculator starts with, DSV Masters 1998, has no base times, and says so at once.
+    EXPECT_EQ(area->Lines(), QStringList{QStringLiteral("DSV Masters 98 ships without base times; import them with File → "
+                                                        "Point tables…")});
+    m_tables.Register(std::make_shared<TBSSwTextPointTableClass>(
+        7720, QStringLiteral("[Header]\nName=Club Masters\nShortNameVersion=Club M\n[XX MEN 20-24]\n100_FR=1:00.00\n"),
+        QStringLiteral("memory")));
     for (const Case &c : cases) {
         choose(c.table, c.eventRow, c.poolRow, c.gender, c.age);
         typeAndEnter(c.pointsMode, c.typed);

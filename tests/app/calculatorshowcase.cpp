@@ -15,6 +15,7 @@
 #include "frame/systemx.h"
 #include "frame/tarvoform.h"
 #include "frame/trvapplication.h"
+#include "points/controller.h"
 #include "report/widgets/printdlg.h"
 
 #include <QPushButton>
@@ -32,7 +33,9 @@ int main(int argc, char **argv)
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QApplication::setPalette(DarkPalette());
     }
-    std::unique_ptr<TFMain> window = StartCalculatorWindow([](const QString &warning) {
+    TBSSwPointTableController tables;
+    RegisterBuiltInPointTables(tables);
+    std::unique_ptr<TFMain> window = StartCalculatorWindow(tables, [](const QString &warning) {
         std::fprintf(stderr, "warning: %s\n", warning.toLocal8Bit().constData());
     });
     struct Choice {

@@ -111,21 +111,16 @@ TEST_F(MainWindow, StartListsTheUsersTableFilesAndLaterTables)
     writeLines(folder + QStringLiteral("/club.txt"),
                {QStringLiteral("[Header]"), QStringLiteral("ID=7703"), QStringLiteral("Name=Club Start Table"),
                 QStringLiteral("Version=2026")});
-    // The program's repository lives on after this test: the tables it adds go again.
-    const auto removeTables = qScopeGuard([] {
-        Controller().Remove(7703);
-        Controller().Remove(7704);
-    });
     QStringList warnings;
-    m_window = StartCalculatorWindow([&warnings](const QString &w) { warnings << w; });
+    m_window = StartCalculatorWindow(m_tables, [&warnings](const QString &w) { warnings << w; });
     ASSERT_TRUE(m_window);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
     TTrvComboBox *list = m_window->Calculator()->PointTables();
     EXPECT_TRUE(list->Items().contains(QStringLiteral("Club Start Table 2026")));
-    Controller().Register(std::make_shared<TBSSwTextPointTableClass>(
+    m_tables.Register(std::make_shared<TBSSwTextPointTableClass>(
         7704, QStringLiteral("[Header]\nName=Club Later Table\n"), QStringLiteral("memory")));
     EXPECT_TRUE(list->Items().contains(QStringLiteral("Club Later Table")));
-    Controller().Remove(7703);
+    m_tables.Remove(7703);
     EXPECT_FALSE(list->Items().contains(QStringLiteral("Club Start Table 2026")));
     EXPECT_TRUE(QTest::qWaitFor([] { return SystemX().StartScreen() == nullptr; }, 3000));
     TTrvForm::SetMainForm(nullptr);
@@ -147,13 +142,14 @@ TEST_F(MainWindow, MenuAndToolBarHoldPrintScoreAboutAndQuit)
     ASSERT_EQ(menus.size(), 1);
     EXPECT_EQ(plain(menus.at(0)->text()), QStringLiteral("File"));
     const QList<QAction *> file = menus.at(0)->menu()->actions();
-    ASSERT_EQ(file.size(), 6);
+    ASSERT_EQ(file.size(), 7);
     EXPECT_EQ(file.at(0), window.PrintPointTableAction());
     EXPECT_EQ(file.at(1), window.ScoreResultsAction());
-    EXPECT_TRUE(file.at(2)->isSeparator());
-    EXPECT_EQ(file.at(3), window.AboutAction());
-    EXPECT_TRUE(file.at(4)->isSeparator());
-    EXPECT_EQ(file.at(5), window.TerminateAction());
+    EXPECT_EQ(file.at(2), window.PointTablesAction());
+    EXPECT_TRUE(file.at(3)->isSeparator());
+    EXPECT_EQ(file.at(4), window.AboutAction());
+    EXPECT_TRUE(file.at(5)->isSeparator());
+    EXPECT_EQ(file.at(6), window.TerminateAction());
     EXPECT_EQ(plain(window.ScoreResultsAction()->text()), QStringLiteral("Score result file…"));
 
     const QList<QAction *> tools = window.ToolBar()->actions();
@@ -166,6 +162,7 @@ TEST_F(MainWindow, MenuAndToolBarHoldPrintScoreAboutAndQuit)
 
     EXPECT_EQ(plain(window.PrintPointTableAction()->text()), QStringLiteral("Print points"));
     EXPECT_EQ(window.PrintPointTableAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_EQ(plain(window.PointTablesAction()->text()), QStringLiteral("Point tables…"));
     EXPECT_EQ(plain(window.TerminateAction()->text()), QStringLiteral("Quit"));
     EXPECT_EQ(window.TerminateAction()->toolTip(), QStringLiteral("Quit TARVO Mirevo"));
     EXPECT_EQ(plain(window.AboutAction()->text()), QStringLiteral("About Mirevo"));
@@ -225,7 +222,7 @@ TEST_F(MainWindow, CancelledProjectChoiceUnwindsTheStart)
         chooser->reject();
     });
     try {
-        m_window = StartCalculatorWindow([](const QString &) {});
+        m_window = StartCalculatorWindow(m_tables, [](const QString &) {});
         ADD_FAILURE() << "the start went on";
     } catch (const EBSProgramEnd &end) {
         EXPECT_EQ(end.ExitCode(), 0);
@@ -244,7 +241,7 @@ TEST_F(MainWindow, StartSequenceShowsTheStartScreenForASecond)
     QStringList warnings;
     QElapsedTimer clock;
     clock.start();
-    m_window = StartCalculatorWindow([&warnings](const QString &w) { warnings << w; });
+    m_window = StartCalculatorWindow(m_tables, [&warnings](const QString &w) { warnings << w; });
     ASSERT_TRUE(m_window);
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_EQ(TTrvForm::MainForm(), m_window.get());
@@ -340,6 +337,7 @@ TEST_F(MainWindow, ShippedGermanFileGivesAGermanWindow)
     EXPECT_EQ(plain(window.TerminateAction()->text()), QStringLiteral("Beenden"));
     EXPECT_EQ(window.TerminateAction()->toolTip(), QStringLiteral("TARVO Mirevo beenden"));
     EXPECT_EQ(plain(window.AboutAction()->text()), QStringLiteral("Über Mirevo"));
+    EXPECT_EQ(plain(window.PointTablesAction()->text()), QStringLiteral("Punktetabellen…"));
 
     TTrvFPCalculator &c = *window.Calculator();
     EXPECT_EQ(c.windowTitle(), QStringLiteral("Punkte berechnen"));

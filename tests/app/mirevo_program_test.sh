@@ -136,6 +136,41 @@ pdftotext "$pdf" - 2>/dev/null | grep -q "Points: FINA Point Scoring 2004" || fa
 rm -f "$pdf" "$err"
 expect_error score "$meet" --table 9999
 expect_error score "$meet"
+# Base times for DSV Masters 1998, which ships without them, from a CSV list as a spreadsheet saves it: the
+# table list stays as it is, and the points are those of the same base times written as a table text by hand.
+tables_before=$("$mirevo" tables)
+csv=$(mktemp --suffix=.csv)
+printf 'pool;gender;age_from;age_to;event;time\r\nany;men;30;34;100m Freestyle;1:00,00\r\nany;women;;;100_FR;1:10,00\r\n' >"$csv"
+expect 0 "$(printf '%s\n' "2 base times in 2 sections written to $XDG_DATA_HOME/Mirevo/tables/1005.txt" \
+  'The built-in DSV Master Performance Table 1998 takes its base times from it.')" -- table import "$csv" --id 1005
+expect 0 "$tables_before" -- tables
+byhand=$(mktemp --suffix=.txt)
+printf '[Header]\nName=DSV Master Performance Table\nVersion=1998\nShortNameVersion=DSV Masters 98\nFormula=CUBED_DSV\n[XX MEN 30-34]\n100_FR=1:00.00\n[XX WOMEN]\n100_FR=1:10.00\n' >"$byhand"
+for question in "--gender men --age 32 --time 1:02.50" "--gender women --time 1:15.00" "--gender men --age 40 --time 1:00.00"; do
+  # shellcheck disable=SC2086
+  expected=$("$mirevo" points --table-file "$byhand" --event "100m Freestyle" --pool 25m $question)
+  # shellcheck disable=SC2086
+  expect 0 "$expected" -- points --table 1005 --event "100m Freestyle" --pool 25m $question
+done
+# shellcheck disable=SC2086
+case "$("$mirevo" points --table 1005 --event "100m Freestyle" --pool 25m --gender women --time 1:15.00)" in
+  *";0 Pt.") fail "DSV Masters 98 still answers 0 after the import" ;;
+esac
+# A list with bad rows: every row named with its line, exit status 2, nothing written.
+printf 'pool,gender,event,time\n50m,men,100m Freestile,50.00\n50m,men,50_FR,fast\n' >"$csv"
+err=$(mktemp)
+out=$("$mirevo" table import "$csv" --id 7001 --name Club 2>"$err")
+code=$?
+[ "$code" = 2 ] || fail "table import with bad rows: exit status $code"
+[ -z "$out" ] || fail "table import with bad rows printed [$out]"
+name=$(basename "$csv")
+[ "$(cat "$err")" = "$(printf '%s\n' "mirevo: $name: line 2: unknown event \"100m Freestile\"" \
+  "mirevo: $name: line 3: bad time \"fast\"" 'mirevo: nothing written')" ] || fail "table import with bad rows said [$(cat "$err")]"
+[ ! -e "$XDG_DATA_HOME/Mirevo/tables/7001.txt" ] || fail "table import with bad rows wrote a file"
+out=$("$mirevo" table check "$XDG_DATA_HOME/Mirevo/tables/1005.txt")
+code=$?
+[ "$code" = 0 ] || fail "table check of the imported file: exit status $code [$out]"
+rm -f "$csv" "$byhand" "$err" "$XDG_DATA_HOME/Mirevo/tables/1005.txt"
 
 # A user table file without an ID: one warning, and the program still answers.
 printf '[Header]\nName=No ID\n' >"$XDG_DATA_HOME/Mirevo/tables/noid.txt"

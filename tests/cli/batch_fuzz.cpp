@@ -1,6 +1,7 @@
 // Fuzz target: any bytes as batch CSV input. Every row either gets a result or a warning; nothing fails.
 #include "cli/clibatch.h"
 #include "cli/clivalues.h"
+#include "points/controller.h"
 
 #include <QBuffer>
 
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     in.open(QIODevice::ReadOnly);
     out.open(QIODevice::WriteOnly);
     err.open(QIODevice::WriteOnly);
-    const int status = RunBatch(in, QStringLiteral("fuzz"), out, err);
+    const int status = RunBatch(Controller(), in, QStringLiteral("fuzz"), out, err);
     if (status < 0 || status > 2 || (status == 2 && !output.isEmpty()))
         std::abort();
     return 0;

@@ -40,8 +40,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(WriteTestFile(s_dir->filePath(QStringLiteral("mixed.txt")),
                                               "[Header]\nID=7501\nName=Mixed Test\nVersion=1\nShortNameVersion=MT @POOL\n"
                                               "[LC Men]\n200_FR=1:40.00\n[LC]\n200_FR=2:00.00\n"));
-        if (!Controller().FindClass(7501))
-            RegisterTableFolders(Controller(), {s_dir->path()}, [](const QString &) {});
+        if (!CliTestTables().FindClass(7501))
+            RegisterTableFolders(CliTestTables(), {s_dir->path()}, [](const QString &) {});
     }
     static void TearDownTestSuite()
     {
@@ -177,7 +177,7 @@ TEST_F(Cli, TablesListsIdTabName)
     const CliRun r = run({QStringLiteral("tables")});
     EXPECT_EQ(r.status, CliOk);
     const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), int(Controller().Classes().size()));
+    ASSERT_EQ(lines.size(), int(CliTestTables().Classes().size()));
     EXPECT_EQ(lines.first(), QStringLiteral("1005\tDSV Master Performance Table 1998"));
     EXPECT_TRUE(lines.contains(QStringLiteral("3000\tFINA Point Scoring 2004")));
     EXPECT_TRUE(lines.contains(QStringLiteral("7501\tMixed Test 1")));
@@ -367,8 +367,8 @@ protected:
     {
         Cli::SetUpTestSuite();
         // World Aquatics 2026 and Rudolph 2025 as shipped.
-        if (!Controller().FindClass(3026))
-            RegisterTableFolders(Controller(), {QStringLiteral(MIREVO_TABLES_DIR)}, [](const QString &) {});
+        if (!CliTestTables().FindClass(3026))
+            RegisterTableFolders(CliTestTables(), {QStringLiteral(MIREVO_TABLES_DIR)}, [](const QString &) {});
     }
 
     static QStringList lines(const CliRun &r) { return r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }

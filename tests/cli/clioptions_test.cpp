@@ -84,7 +84,7 @@ TEST(CliReaders, MessagesOfTextsAndOptions)
     // No age given: no age group.
     ASSERT_TRUE(ReadCliAge(TCliOptions()));
     EXPECT_EQ(*ReadCliAge(TCliOptions()), 99);
-    EXPECT_EQ(ReadCliTable(TCliOptions(), QStringLiteral("score-table")).problem,
+    EXPECT_EQ(ReadCliTable(TCliOptions(), CliTestTables(), QStringLiteral("score-table")).problem,
               QStringLiteral("missing --score-table (or --score-table-file)"));
 }
 
@@ -94,9 +94,11 @@ TEST(CliCommandTable, HelpAndRoutingFollowTheTable)
     const CliRun help = RunCliInMemory({QStringLiteral("--help")});
     ASSERT_EQ(help.status, CliOk);
     const QString commands = help.out.section(QStringLiteral("Commands:\n"), 1).section(QStringLiteral("\n\n"), 0, 0);
-    QStringList listed;
+    // A line per command, starting with its name; a long one's summary follows on a line of its own.
+    QStringList lines;
     for (const QString &line : commands.split(QLatin1Char('\n')))
-        listed << line.section(QLatin1Char(' '), 2, 2);
+        if (!line.startsWith(QStringLiteral("   ")))
+            lines << line;
     QStringList names;
     for (const TCliCommand &command : CliCommands()) {
         const QString name = QString::fromUtf8(command.name);
@@ -108,8 +110,15 @@ TEST(CliCommandTable, HelpAndRoutingFollowTheTable)
         const CliRun own = RunCliInMemory({name, QStringLiteral("--help")});
         EXPECT_EQ(own.status, CliOk) << command.name;
         EXPECT_TRUE(own.out.startsWith(QStringLiteral("Usage: mirevo ") + name)) << own.out.toStdString();
+        // Typed as two words, a name of two words finds its command too.
+        qsizetype words = 0;
+        EXPECT_EQ(FindCliCommand(QStringList{name.split(QLatin1Char(' ')) + QStringList{QStringLiteral("x")}}, &words), &command);
+        EXPECT_EQ(words, name.count(QLatin1Char(' ')) + 1);
     }
-    EXPECT_EQ(listed, names);
+    // One line per command, in the table's order, each starting with the command's name.
+    ASSERT_EQ(lines.size(), names.size());
+    for (qsizetype i = 0; i < names.size(); ++i)
+        EXPECT_TRUE(lines[i].startsWith(QStringLiteral("  ") + names[i] + QLatin1Char(' '))) << lines[i].toStdString();
     EXPECT_EQ(FindCliCommand(QStringLiteral("Tables")), nullptr);
     EXPECT_FALSE(CliNeedsGui({QStringLiteral("tabels")}));
     EXPECT_FALSE(CliNeedsGui({}));

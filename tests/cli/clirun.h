@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/cli.h"
+#include "points/controller.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -14,8 +15,23 @@ struct CliRun {
     QString err;
 };
 
-// Runs the command line in-process with memory buffers for its streams; input is what it reads.
-inline CliRun RunCliInMemory(const QStringList &args, const QByteArray &input = {})
+// The table repository of the in-process runs: the built-in tables, made on first use; a test adds the
+// table files it needs.
+inline TBSSwPointTableController &CliTestTables()
+{
+    static TBSSwPointTableController tables;
+    static const bool registered = [] {
+        RegisterBuiltInPointTables(tables);
+        return true;
+    }();
+    (void)registered;
+    return tables;
+}
+
+// Runs the command line in-process on the repository with memory buffers for its streams; input is what
+// it reads.
+inline CliRun RunCliInMemory(const QStringList &args, const QByteArray &input = {},
+                             TBSSwPointTableController &tables = CliTestTables())
 {
     QByteArray inBytes = input;
     QByteArray outBytes;
@@ -27,7 +43,7 @@ inline CliRun RunCliInMemory(const QStringList &args, const QByteArray &input = 
     out.open(QIODevice::WriteOnly);
     err.open(QIODevice::WriteOnly);
     CliRun result;
-    result.status = RunCli(args, in, out, err);
+    result.status = RunCli(args, tables, in, out, err);
     result.out = QString::fromUtf8(outBytes);
     result.err = QString::fromUtf8(errBytes);
     return result;

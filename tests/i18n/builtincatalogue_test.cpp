@@ -40,22 +40,23 @@ TEST_F(BuiltInCatalogue, LayoutAndNumbering)
     }
     EXPECT_EQ(rawLine(QStringLiteral("G"), 160), QString());
     EXPECT_EQ(rawLine(QStringLiteral("G"), 161), QStringLiteral("[S]"));
-    // Texts 73 to 110 explain a calculation, 111 to 113 belong to the point table printout; only 71 and 72
-    // carry the mark.
-    for (int n = 1; n <= 113; ++n) {
+    // Texts 73 to 110 explain a calculation, 111 to 113 belong to the point table printout, 114 to 135 to
+    // the tables window and a table without base times; only 71 and 72 carry the mark.
+    for (int n = 1; n <= 135; ++n) {
         const QString prefix = (n == 71 || n == 72 ? QStringLiteral("$") : QString()) + QString::number(n)
                                + QLatin1Char('=');
         EXPECT_TRUE(rawLine(QStringLiteral("S"), n).startsWith(prefix)) << n;
     }
-    EXPECT_EQ(rawLine(QStringLiteral("S"), 114), QString());
+    EXPECT_EQ(rawLine(QStringLiteral("S"), 136), QString());
     EXPECT_EQ(m_catalogue.Sections(),
-              (QStringList{"G=3", "S=164", "TTrvFPCalculator=279;16", "TtrvNoteEditDlg=296;9",
-                           "TtrvPreviewDlg=306;23", "TTrvPrintDlg=330;26", "TFPrintPointTable=357;5",
-                           "TtrvPrintSetupDlg=363;101", "TTrvStatusDlg=465;3",
+              (QStringList{"G=3", "S=164", "TTrvFPCalculator=301;16", "TFPointTables=318;19",
+                           "TFTableImport=338;25", "TtrvNoteEditDlg=364;9", "TtrvPreviewDlg=374;23",
+                           "TTrvPrintDlg=398;26", "TFPrintPointTable=425;5", "TtrvPrintSetupDlg=431;101",
+                           "TTrvStatusDlg=533;3",
                            // The accessible names of controls without a label.
-                           "Names.TTrvFPCalculator=469;19", "Names.TFMain=489;3", "Names.TTrvPrintDlg=493;5",
-                           "Names.TFPrintPointTable=499;5", "Names.TtrvPrintSetupDlg=505;31",
-                           "Names.TtrvNoteEditDlg=537;3", "Names.TtrvPreviewDlg=541;3"}));
+                           "Names.TTrvFPCalculator=537;19", "Names.TFMain=557;3", "Names.TTrvPrintDlg=561;5",
+                           "Names.TFPrintPointTable=567;5", "Names.TtrvPrintSetupDlg=573;31",
+                           "Names.TtrvNoteEditDlg=605;3", "Names.TtrvPreviewDlg=609;3"}));
 }
 
 TEST_F(BuiltInCatalogue, TextsTheProgramLooksUp)

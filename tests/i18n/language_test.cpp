@@ -24,6 +24,30 @@ TEST(CatalogueItems, ItemRule)
     EXPECT_EQ(CatalogueItem(QString(), 1), QString());
 }
 
+// Texts read from catalogue lines alone are those the catalogue gives: every numbered text of the
+// built-in English catalogue, and the rules for names, numbers and lines.
+TEST(CatalogueItems, NumberedTextsFromLinesAsTheCatalogueReadsThem)
+{
+    const QStringList lines = BuiltInCatalogueLines();
+    TLanguage catalogue;
+    catalogue.LoadFromStrings(lines);
+    for (const char *section : {"G", "S", "g"})
+        for (int number = 0; number <= 170; ++number)
+            EXPECT_EQ(NumberedCatalogueText(lines, QLatin1String(section), number),
+                      catalogue.GetText(QLatin1String(section), number))
+                << section << number;
+    const QStringList small = {QStringLiteral("; x"), QStringLiteral("[G]"), QStringLiteral("1=a_b\\Nc"), QStringLiteral("2=x=y"),
+                               QStringLiteral("no equals"), QStringLiteral("[TForm]"), QStringLiteral("Caption"),
+                               QStringLiteral("[G]"), QStringLiteral("1=second")};
+    EXPECT_EQ(NumberedCatalogueText(small, QStringLiteral("G"), 1), QStringLiteral("a b\r\nc"));
+    EXPECT_EQ(NumberedCatalogueText(small, QStringLiteral("G"), 2), QStringLiteral("x=y"));
+    EXPECT_EQ(NumberedCatalogueText(small, QStringLiteral("G"), 3), QStringLiteral("no equals"));
+    EXPECT_EQ(NumberedCatalogueText(small, QStringLiteral("G"), 9), QString());
+    EXPECT_EQ(NumberedCatalogueText(small, QStringLiteral("TForm"), 1), QString());
+    EXPECT_EQ(NumberedCatalogueText(small, QStringLiteral("S"), 1), QString());
+    EXPECT_EQ(CatalogueLineText(QStringLiteral("5=") + QString(1200, QLatin1Char('z'))).size(), 999);
+}
+
 class CatalogueTest : public I18nFixture
 {
 };

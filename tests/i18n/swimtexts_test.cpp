@@ -83,3 +83,21 @@ TEST_F(SwimTextsTest, ShortListsGiveEmptyNames)
     catalogue.LoadFromStrings(BuiltInCatalogueLines());
     EXPECT_EQ(EventName(0), QStringLiteral("50m Freistil"));
 }
+
+// The event names of catalogue lines are those the lists give for that catalogue, and reading them leaves
+// the lists as they are.
+TEST_F(SwimTextsTest, EventNamesOfCatalogueLinesLeaveTheListsAlone)
+{
+    TLanguage catalogue;
+    catalogue.LoadFromStrings(BuiltInCatalogueLines());
+    LoadSwimTexts(catalogue);
+    QStringList loaded;
+    for (int row = 0; row < CalcEventCount; ++row)
+        loaded << EventName(row);
+    EXPECT_EQ(EventNamesIn(BuiltInCatalogueLines()), loaded);
+    const QStringList other = {QStringLiteral("[S]"), QStringLiteral("1=Einzel;4 x"), QStringLiteral("2=Freistil;Delfin")};
+    const QStringList names = EventNamesIn(other);
+    ASSERT_EQ(names.size(), CalcEventCount);
+    EXPECT_EQ(names.at(0), QStringLiteral("50m Freistil"));
+    EXPECT_EQ(EventName(0), QStringLiteral("50m Freestyle"));
+}

@@ -1,5 +1,6 @@
 // Table files in folders: IDs, order, warnings, and files that cannot be used.
 #include "points/controller.h"
+#include "points/pointtableclass.h"
 #include "points/tablefolders.h"
 
 #include <QDir>
@@ -126,6 +127,129 @@ TEST_F(TableFolders, OddFilesStillLoad)
     table->SetCourse(bsscLC);
     EXPECT_EQ(table->PointsForTime(*NewSwimStyle(100, bssFR, 1), bssgMen, 99, 48300), 1000);
     EXPECT_EQ(controller.FindClass(7303)->Name(), QString::fromUtf8("K\xc3\xb6ln"));
+}
+
+namespace {
+
+QStringList listTexts(const TBSSwPointTableController &controller)
+{
+    const BSRef<IBSLookupItems> list = controller.GetPointTableList();
+    QStringList texts;
+    for (int i = 0; i < list->Count(); ++i)
+        texts << QStringLiteral("%1 %2").arg(list->Key(i)).arg(list->Text(i));
+    return texts;
+}
+
+std::vector<int32_t> registrationOrder(const TBSSwPointTableController &controller)
+{
+    std::vector<int32_t> ids;
+    for (const TBSSwPointTableClassRef &cls : controller.Classes())
+        ids.push_back(cls->ID());
+    return ids;
+}
+
+// Base times for DSV Masters 1998 with a header of its own, which the built-in table does not take.
+const char *const kMastersFile = "[Header]\nName=Other Name\nVersion=9\nShortNameVersion=Other @POOL\nFormula=RUDOLPH\n"
+                                 "UseMenForMixed=True\nID=1005\n; from the club's list\n"
+                                 "[XX MEN 30-34]\n100_FR=1:00.00\n50_FR=27.00\n[XX WOMEN]\n100_FR=1:10.00\n";
+// The same base times under the built-in table's header, as a person would write them.
+const char *const kMastersByHand = "[Header]\nName=DSV Master Performance Table\nVersion=1998\n"
+                                   "ShortNameVersion=DSV Masters 98\nFormula=CUBED_DSV\n"
+                                   "[XX MEN 30-34]\n100_FR=1:00.00\n50_FR=27.00\n[XX WOMEN]\n100_FR=1:10.00\n";
+
+} // namespace
+
+// A file with the ID of a built-in table that ships without base times supplies them: the table keeps its
+// header, its place and its list text. A second file for it, and a file for a table with base times of
+// its own, are skipped; taking the file out again leaves the built-in table as it was.
+TEST_F(TableFolders, AFileFillsABuiltInTableWithoutBaseTimes)
+{
+    TBSSwPointTableController controller;
+    RegisterBuiltInPointTables(controller);
+    const QStringList listBefore = listTexts(controller);
+    const std::vector<int32_t> orderBefore = registrationOrder(controller);
+    ASSERT_FALSE(HasBaseTimes(*controller.GetPointTable(1005)));
+
+    write(m_first, QStringLiteral("a-masters.txt"), kMastersFile);
+    write(m_first, QStringLiteral("b-masters-again.txt"), "[Header]\nID=1005\n[XX MEN]\n100_FR=59.00\n");
+    write(m_second, QStringLiteral("fina.txt"), table("3000", "Clash"));
+    EXPECT_EQ(registerAll(controller), 1);
+    ASSERT_EQ(m_warnings.size(), 2) << m_warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(m_warnings[0].endsWith(QStringLiteral(
+        "b-masters-again.txt skipped: ID 1005 is already taken by DSV Master Performance Table 1998, whose base "
+        "times come from %1")
+                                           .arg(m_first.filePath(QStringLiteral("a-masters.txt")))))
+        << m_warnings[0].toStdString();
+    EXPECT_TRUE(m_warnings[1].endsWith(QStringLiteral("fina.txt skipped: ID 3000 is already taken by FINA Point Scoring 2004")))
+        << m_warnings[1].toStdString();
+
+    EXPECT_EQ(listTexts(controller), listBefore);
+    EXPECT_EQ(registrationOrder(controller), orderBefore);
+    const BSRef<IBSSwPoints> filled = controller.GetPointTable(1005, bsscSC);
+    const auto *baseTimes = dynamic_cast<const TBSSwBaseTimesPointTable *>(filled.get());
+    ASSERT_NE(baseTimes, nullptr);
+    EXPECT_EQ(filled->Name(), QStringLiteral("DSV Master Performance Table"));
+    EXPECT_EQ(filled->Version(), QStringLiteral("1998"));
+    EXPECT_EQ(filled->ShortName(), QStringLiteral("DSV Masters 98"));
+    EXPECT_EQ(baseTimes->Formula(), bsfCubedDSV);
+    EXPECT_FALSE(baseTimes->UseMenForMixed());
+    EXPECT_EQ(baseTimes->BaseTimeCount(), 3);
+
+    const BSRef<IBSSwPoints> byHand =
+        std::make_shared<TBSSwTextPointTableClass>(1, QString::fromUtf8(kMastersByHand), QStringLiteral("by hand"))->Create();
+    int answered = 0;
+    for (const TBSSwCourse course : {bsscLC, bsscSC, bsscSC16}) {
+        filled->SetCourse(course);
+        byHand->SetCourse(course);
+        for (const auto &style : {NewSwimStyle(100, bssFR, 1), NewSwimStyle(50, bssFR, 1)})
+            for (const TBSSwGender gender : {bssgMen, bssgWomen, bssgMixed})
+                for (const int32_t age : {29, 30, 34, 35, 99})
+                    for (const TBSSwTime time : {26000, 58000, 61500, 75000}) {
+                        const int32_t points = byHand->PointsForTime(*style, gender, age, time);
+                        EXPECT_EQ(filled->PointsForTime(*style, gender, age, time), points);
+                        answered += points > 0;
+                    }
+    }
+    EXPECT_GT(answered, 20);
+
+    // Offered again, the same file replaces what it gave; the table still keeps the built-in header.
+    write(m_first, QStringLiteral("a-masters.txt"), "[Header]\nID=1005\nName=Still other\n[XX MEN]\n100_FR=59.00\n");
+    EXPECT_EQ(AddTableFile(controller, m_first.filePath(QStringLiteral("a-masters.txt"))), TTableFileUse::Replaced);
+    EXPECT_EQ(listTexts(controller), listBefore);
+    EXPECT_EQ(controller.GetPointTable(1005)->ShortName(), QStringLiteral("DSV Masters 98"));
+    EXPECT_EQ(dynamic_cast<const TBSSwBaseTimesPointTable &>(*controller.GetPointTable(1005)).BaseTimeCount(), 1);
+
+    EXPECT_FALSE(DropTableFile(controller, 3000));
+    EXPECT_TRUE(DropTableFile(controller, 1005));
+    EXPECT_EQ(listTexts(controller), listBefore);
+    EXPECT_EQ(registrationOrder(controller), orderBefore);
+    EXPECT_FALSE(HasBaseTimes(*controller.GetPointTable(1005)));
+    EXPECT_EQ(controller.FindClass(1005), Controller().FindClass(1005));
+    // Now the second file may fill it.
+    EXPECT_EQ(AddTableFile(controller, m_first.filePath(QStringLiteral("b-masters-again.txt"))), TTableFileUse::FillsBuiltIn);
+}
+
+// A table file offered again replaces its own table; a file of its own goes when dropped.
+TEST_F(TableFolders, TheSameFileReplacesItsTable)
+{
+    TBSSwPointTableController controller;
+    const QString path = m_first.filePath(QStringLiteral("club.txt"));
+    write(m_first, QStringLiteral("club.txt"), table("7601", "Club"));
+    QString warning;
+    EXPECT_EQ(AddTableFile(controller, path, &warning), TTableFileUse::Added);
+    write(m_first, QStringLiteral("club.txt"), table("7601", "Club renamed"));
+    EXPECT_EQ(AddTableFile(controller, path, &warning), TTableFileUse::Replaced);
+    EXPECT_EQ(controller.GetPointTableList()->TextOf(7601), QStringLiteral("Club renamed 2026"));
+    // Another file with the same ID is not the same table.
+    write(m_second, QStringLiteral("club.txt"), table("7601", "Impostor"));
+    EXPECT_EQ(AddTableFile(controller, m_second.filePath(QStringLiteral("club.txt")), &warning), TTableFileUse::Skipped);
+    EXPECT_TRUE(warning.endsWith(QStringLiteral("ID 7601 is already taken by Club renamed 2026"))) << warning.toStdString();
+    // The same file reached by another spelling of its path.
+    EXPECT_EQ(AddTableFile(controller, m_first.path() + QStringLiteral("/./club.txt"), &warning), TTableFileUse::Replaced);
+    EXPECT_EQ(TableFileOf(*controller.FindClass(7601)), m_first.path() + QStringLiteral("/./club.txt"));
+    EXPECT_TRUE(DropTableFile(controller, 7601));
+    EXPECT_EQ(controller.FindClass(7601), nullptr);
+    EXPECT_FALSE(DropTableFile(controller, 7601));
 }
 
 TEST(TableFile, LoadTableFileReadsAnyFormula)

@@ -10,6 +10,7 @@
 #include "controls/combobox.h"
 #include "controls/edit.h"
 #include "frame/trvapplication.h"
+#include "points/controller.h"
 #include "printout/widgets/pointtabledlg.h"
 #include "report/widgets/previewdlg.h"
 
@@ -49,7 +50,9 @@ int main(int argc, char **argv)
     TTrvApplication app(argc, argv);
     g_folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(g_folder);
-    std::unique_ptr<TFMain> window = StartCalculatorWindow([](const QString &) {});
+    TBSSwPointTableController tables;
+    RegisterBuiltInPointTables(tables);
+    std::unique_ptr<TFMain> window = StartCalculatorWindow(tables, [](const QString &) {});
 
     TFMain *main = window.get();
     QTimer::singleShot(3000, [main] {

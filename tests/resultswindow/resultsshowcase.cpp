@@ -4,6 +4,7 @@
 // calculator's; under LANG=de_DE.UTF-8 the window is German)
 #include "app/guiprogram.h"
 #include "app/mainwindow.h"
+#include "points/controller.h"
 #include "frame/trvapplication.h"
 #include "resultswindow/scoreresultsform.h"
 
@@ -19,7 +20,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: results_showcase FILE [ID...] [--club NAME] [--event NAME]\n");
         return 2;
     }
-    std::unique_ptr<TFMain> window = StartCalculatorWindow([](const QString &warning) {
+    TBSSwPointTableController tables;
+    RegisterBuiltInPointTables(tables);
+    std::unique_ptr<TFMain> window = StartCalculatorWindow(tables, [](const QString &warning) {
         std::fprintf(stderr, "warning: %s\n", warning.toLocal8Bit().constData());
     });
     const QStringList args = app.arguments().mid(2);

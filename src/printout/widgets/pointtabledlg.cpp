@@ -1,12 +1,15 @@
 #include "printout/widgets/pointtabledlg.h"
 
+#include "calculator/tabletexts.h"
 #include "controls/combobox.h"
 #include "controls/edit.h"
+#include "i18n/language.h"
 #include "points/controller.h"
 #include "printout/pointtableprintout.h"
 
 #include "ui_pointtabledlg.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -25,6 +28,14 @@ TFPrintPointTable::TFPrintPointTable(const TBSSwPointTableController &tables, in
     setWindowTitle(QStringLiteral("Print point table"));
 
     m_ui->Label4->setText(PointTableCaption(*m_table));
+    // A table without base times prints empty columns: the line above the buttons says so.
+    if (const QString notice = NoBaseTimesNotice(*m_table, Language()); !notice.isEmpty()) {
+        auto *line = new QLabel(notice, UpperPanel());
+        line->setObjectName(QStringLiteral("LblNoBaseTimes"));
+        line->setWordWrap(true);
+        line->setContentsMargins(8, 0, 8, 0); // in line with the fields of the panel
+        panelLayout->addWidget(line);
+    }
     m_printout = std::make_unique<TPointTablePrintout>(m_table, m_gender, m_age);
     m_printout->Attach(Report());
     SetReportOptions(Report().Options());
