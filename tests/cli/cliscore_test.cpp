@@ -33,7 +33,7 @@ const QString kWorldFile = QStringLiteral(MIREVO_TABLES_DIR "/wa_2026.txt");
 CliRun score(QStringList args)
 {
     args.prepend(QStringLiteral("score"));
-    return RunCliInMemory(args);
+    return RunCliInMemory(args, {}, Controller());
 }
 
 QStringList csvLines(const QString &text)
@@ -112,7 +112,7 @@ TEST_F(CliScore, HelpNamesTheOptionsAndTheOutputs)
                              "--json FILE", "--pdf FILE", "--html FILE", "Exit status: 0 done, 1"})
         EXPECT_TRUE(help.out.contains(QLatin1String(text))) << text;
     const CliRun overview = RunCliInMemory({QStringLiteral("--help")});
-    EXPECT_TRUE(overview.out.contains(QStringLiteral("  score FILE      score every swim of a LENEX result file"))) << overview.out;
+    EXPECT_TRUE(overview.out.contains(QStringLiteral("  score FILE        score every swim of a LENEX result file"))) << overview.out;
 }
 
 // The printout needs a QGuiApplication for its fonts; CSV and JSON do not.

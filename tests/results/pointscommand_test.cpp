@@ -55,7 +55,8 @@ TEST(ScoredFileAgainstPointsCommand, EveryIndividualSwimWithPointsAgrees)
                                                QStringLiteral("--event"), cell(row, "event"), QStringLiteral("--pool"),
                                                poolOf(cell(row, "course")), QStringLiteral("--gender"),
                                                genderOf(cell(row, "gender")), QStringLiteral("--age"), cell(row, "age"),
-                                               QStringLiteral("--time"), cell(row, "time")});
+                                               QStringLiteral("--time"), cell(row, "time")},
+                                              {}, Controller());
             ASSERT_EQ(run.status, 0) << run.err.toStdString();
             // "FINA 2004;100m Freestyle;Men;17;52.34;786 Pt."
             const QStringList items = run.out.trimmed().split(QLatin1Char(';'));
