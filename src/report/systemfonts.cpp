@@ -10,6 +10,17 @@
 
 namespace {
 
+// The font fontconfig picks for the pattern, after its substitutions; takes the pattern. Null when none.
+FcPattern *bestMatch(FcPattern *pattern)
+{
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern *match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    return match;
+}
+
 // The file fontconfig gives for a family and weight, when it is that family in that weight and a TrueType
 // file (the PDF writer embeds nothing else); empty otherwise, for fontconfig always answers something.
 QString fontconfigFile(const QString &family, bool bold)
@@ -21,11 +32,7 @@ QString fontconfigFile(const QString &family, bool bold)
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.constData()));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern *match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
+    FcPattern *match = bestMatch(pattern);
     if (!match)
         return QString();
     QString file;
@@ -82,11 +89,7 @@ QString fontconfigFamily(const QString &name, TFontPitch pitch)
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family.constData()));
     if (pitch == TFontPitch::Fixed)
         FcPatternAddInteger(pattern, FC_SPACING, FC_MONO);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern *match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
+    FcPattern *match = bestMatch(pattern);
     if (!match)
         return QString();
     QString matched;
