@@ -8,6 +8,7 @@
 #include "i18n/language.h"
 #include "points/controller.h"
 #include "points/tablefolders.h"
+#include "report/trvprinter.h"
 #include "resultswindow/scoreresultsform.h"
 #include "settings/programpaths.h"
 #include "settings/trvinifile.h"
@@ -32,6 +33,7 @@ struct Setting {
     QTemporaryDir dir;
     QString meet;
     TBSSwPointTableController tables;
+    TTrvPrinter printer;
 
     Setting()
     {
@@ -60,7 +62,7 @@ void BM_OpenFileInWindow(benchmark::State &state)
     Setting &s = setting();
     for (auto _ : state) {
         state.PauseTiming();
-        auto window = std::make_unique<TFScoreResults>(s.tables, 3000);
+        auto window = std::make_unique<TFScoreResults>(s.tables, s.printer, 3000);
         window->SetTableChecked(3026, true);
         window->resize(1200, 700);
         window->show();

@@ -9,32 +9,23 @@
 #include "frame/trvapplication.h"
 #include "points/controller.h"
 #include "points/tablefolders.h"
-#include "report/setup/pagesetup.h"
 #include "report/trvprinter.h"
-#include "report/widgets/printdlg.h"
 #include "settings/programpaths.h"
 #include "settings/trvinifile.h"
 
 #include <cstdio>
 
-void InstallPrinting()
-{
-    InstallPrinterServices();
-    TTrvPrintDlg::SetPageSetupEditor(EditPageSetup);
-}
-
-std::unique_ptr<TFMain> StartCalculatorWindow(TBSSwPointTableController &tables,
+std::unique_ptr<TFMain> StartCalculatorWindow(TBSSwPointTableController &tables, TTrvPrinter &printer,
                                               const std::function<void(const QString &)> &warn)
 {
     InstallFormTranslator();
     (void)SettingsFile();
     // As on the command line, the table files follow the built-in tables.
     RegisterTableFolders(tables, DefaultTableFolders(ProgramPaths().programFolder()), warn);
-    InstallPrinting();
 
     try {
         SystemX().ShowStartScreen<TTrvFTarvoScreen>(1);
-        auto window = std::make_unique<TFMain>(tables);
+        auto window = std::make_unique<TFMain>(tables, printer);
         TTrvForm::SetMainForm(window.get());
         window->show();
         return window;
@@ -49,12 +40,14 @@ int RunCalculatorWindow(int &argc, char **argv)
     TTrvApplication app(argc, argv);
     // Lets the desktop match the window with the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(MIREVO_BUILD_APP_ID));
-    // The program's one table repository: the windows are given it, nothing reaches it another way.
+    // The program's one table repository and its printers: the windows are given them, nothing reaches them
+    // another way.
     TBSSwPointTableController tables;
     RegisterBuiltInPointTables(tables);
+    TTrvPrinter printer;
     std::unique_ptr<TFMain> window;
     try {
-        window = StartCalculatorWindow(tables, [](const QString &warning) {
+        window = StartCalculatorWindow(tables, printer, [](const QString &warning) {
             std::fprintf(stderr, "mirevo: warning: %s\n", warning.toLocal8Bit().constData());
         });
     } catch (const EBSProgramEnd &end) {

@@ -38,10 +38,10 @@ QString MainFooterText(int year)
     return QStringLiteral("© 2006-%1 Tarvo Software  ·  www.tarvo-software.example").arg(year);
 }
 
-TFMain::TFMain(TBSSwPointTableController &tables, QWidget *parent)
+TFMain::TFMain(TBSSwPointTableController &tables, TTrvPrinter &printer, QWidget *parent)
     : TTrvForm(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_tables(tables), m_ui(std::make_unique<Ui::TFMain>())
+      m_tables(tables), m_printer(printer), m_ui(std::make_unique<Ui::TFMain>())
 {
     LoadDesign(*m_ui);
     setWindowIcon(QApplication::windowIcon());
@@ -184,7 +184,7 @@ QAction *TFMain::PointTablesAction() const
 
 void TFMain::PrintPointTable()
 {
-    TFPrintPointTable::Execute(m_tables, m_calculator->TableID(), m_calculator->Age(), m_calculator->CourseCode(),
+    TFPrintPointTable::Execute(m_tables, m_printer, m_calculator->TableID(), m_calculator->Age(), m_calculator->CourseCode(),
                                m_calculator->GenderCode(), this);
 }
 
@@ -201,7 +201,7 @@ TFScoreResults *TFMain::ScoreResultsWindow() const
 void TFMain::ScoreResults()
 {
     if (!m_scoreResults) {
-        m_scoreResults = new TFScoreResults(m_tables, m_calculator->TableID(), this);
+        m_scoreResults = new TFScoreResults(m_tables, m_printer, m_calculator->TableID(), this);
         m_scoreResults->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_scoreResults->show();

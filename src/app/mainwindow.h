@@ -12,6 +12,7 @@ class QLabel;
 class QMenuBar;
 class QToolBar;
 class TBSSwPointTableController;
+class TTrvPrinter;
 class TExplanationArea;
 class TFScoreResults;
 class TTrvFPCalculator;
@@ -35,14 +36,14 @@ QString MainFooterText(int year);
 // Creating it loads the interface texts (the built-in English catalogue, then the chosen language's
 // file), the swimming vocabulary, and creates the calculator form, whose panel it takes over. Closing it
 // ends the program. The calculator, the printout and the tables window take their tables from the
-// repository the window is given, which must outlive it. While the calculator's table holds no base time
+// repository the window is given, and the printouts print on the printer it is given; both must outlive it. While the calculator's table holds no base time
 // at all, the explanation says so in one sentence.
 class TFMain : public TTrvForm
 {
     Q_OBJECT
 
 public:
-    explicit TFMain(TBSSwPointTableController &tables, QWidget *parent = nullptr);
+    TFMain(TBSSwPointTableController &tables, TTrvPrinter &printer, QWidget *parent = nullptr);
     ~TFMain() override;
 
     TTrvFPCalculator *Calculator() const { return m_calculator.get(); }
@@ -82,6 +83,7 @@ private:
     void showTableNotice();
 
     TBSSwPointTableController &m_tables;
+    TTrvPrinter &m_printer;
     std::unique_ptr<Ui::TFMain> m_ui;
     std::unique_ptr<TTrvFPCalculator> m_calculator;
     TExplanationArea *m_explanation = nullptr;

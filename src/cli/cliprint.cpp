@@ -193,17 +193,19 @@ int RunPrintCommand(const QStringList &args, TCliContext &context)
         if (const QString folder = MissingOutputFolder(request.target); !folder.isEmpty())
             return CliOutputFailure(context.err, QStringLiteral("cannot print to '%1': the folder '%2' does not exist").arg(request.target, folder));
     }
+    // The system's printers, with its default printer selected unless the output names another.
+    TTrvPrinter printer;
     if (output.Prepare) {
-        if (const QString problem = output.Prepare(request.target); !problem.isEmpty())
+        if (const QString problem = output.Prepare(printer, request.target); !problem.isEmpty())
             return CliUsageFailure(context.err, problem);
     }
 
     // The catalogue as the window loads it (the interface language's file over the English texts), so the
     // page comes out in the print language the window would use.
     LoadInterfaceCatalogue(Language());
-    InstallPrinterServices();
 
     TTrvReport report;
+    UsePrinter(report, printer);
     TPointTablePrintout printout(request.table, request.gender, request.age);
     printout.Attach(report);
     report.Loaded();

@@ -251,10 +251,6 @@ int scoreToPrintout(const TScoreCommand &command, TCliContext &io)
     const TScoreOutcome outcome = ScoreResultFile(command.request, collector);
     if (!outcome.ok)
         return refused(io.err, command.request.path, outcome.error);
-    if (command.printout->Prepare) {
-        if (const QString problem = command.printout->Prepare(command.target); !problem.isEmpty())
-            return CliUsageFailure(io.err, problem);
-    }
 
     TResultsPrintData data;
     if (!collector.Meets().empty()) {

@@ -67,16 +67,15 @@ void TTrvDocument::SetOptions(TDocumentOptions options)
     m_options = options;
 }
 
-void TTrvDocument::ReadPrinter()
+void TTrvDocument::ReadPrinter(TPrinterQuery *printer)
 {
     PrinterName.clear();
     PaperIndex = 0;
-    TPrinterQuery *query = PrinterQuery();
-    if (!query)
+    if (!printer)
         return;
     try {
-        PrinterName = query->SelectedPrinterName();
-        PaperIndex = PaperIndexOfCode(query->DefaultPaperCode(PrinterName));
+        PrinterName = printer->SelectedPrinterName();
+        PaperIndex = PaperIndexOfCode(printer->DefaultPaperCode(PrinterName));
     } catch (const std::exception &) {
         // A printer that cannot be asked counts as no printer.
         PrinterName.clear();
@@ -86,7 +85,6 @@ void TTrvDocument::ReadPrinter()
 
 void TTrvDocument::SetDefaults(int index)
 {
-    ReadPrinter();
     FixFont = QStringLiteral("Courier New");
     VarFont = QStringLiteral("Arial");
     const TStandardSetup &setup = StandardSetups[index == 1 ? 1 : 0];

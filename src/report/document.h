@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+class TPrinterQuery;
 class TTrvIniFile;
 
 // What the user may change in a document's page setup.
@@ -43,7 +44,7 @@ struct TPageImage {
 class TTrvDocument
 {
 public:
-    // Defaults, the page head "Page @PAGE@" and the standard setup 0 (which reads the printer).
+    // Defaults, the page head "Page @PAGE@" and the standard setup 0, without a printer until ReadPrinter.
     TTrvDocument();
 
     QString Name = QStringLiteral("Hoch75");
@@ -91,14 +92,14 @@ public:
     // doCanSetAddressPos takes doMultiCol and doChgOrientation out of the set.
     void SetOptions(TDocumentOptions options);
 
-    // PrinterName and PaperIndex from the selected printer and its default paper; no printer (or a failing
-    // query) gives an empty name and row 0.
-    void ReadPrinter();
+    // PrinterName and PaperIndex from the printer's selected device and its default paper; no printer (null,
+    // none selected, or a failing query) gives an empty name and row 0.
+    void ReadPrinter(TPrinterQuery *printer);
     // Standard setup 0 ("1 Column, Portrait") or 1 ("2 Columns, Landscape"), within the options. Foot
-    // lines, images and FootFontPercent stay as they are.
+    // lines, images, FootFontPercent and the printer stay as they are.
     void SetDefaults(int index);
     // Reads the page setup from the settings file (or the given INI file); without a stored setup the
-    // standard setup 0 applies. Then reads the printer.
+    // standard setup 0 applies. The printer and its paper are not stored: they stay as read.
     void LoadSettings();
     void LoadSettings(const TTrvIniFile &ini);
     // Writes the page setup; answers whether it reached the file.

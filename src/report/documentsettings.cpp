@@ -89,7 +89,6 @@ void TTrvDocument::LoadSettings(const TTrvIniFile &ini)
             lines->append(ini.ReadString(PrinterSection, key, QString()));
         }
     }
-    ReadPrinter();
 }
 
 bool TTrvDocument::SaveSettings()

@@ -9,12 +9,12 @@
 namespace {
 
 // The printer named, among the system's printers.
-QString choosePrinter(const QString &name)
+QString choosePrinter(TTrvPrinter &printer, const QString &name)
 {
-    const int index = Printer().Printers().indexOf(name);
+    const int index = printer.Printers().indexOf(name);
     if (index < 0)
         return QStringLiteral("unknown printer '%1' (see \"lpstat -p\")").arg(name);
-    Printer().SetPrinterIndex(index);
+    printer.SetPrinterIndex(index);
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 class ITrvReportStatus;
+class TTrvPrinter;
 class TTrvReport;
 
 // An output a report is run to, as the print dialog offers it and "mirevo print" takes it. Both read this
@@ -29,9 +30,9 @@ struct TReportOutputKind {
     QString ValueName;
     QString Help;
     bool TakesCopies = false;
-    // Makes the output ready for its target before the run: answers why the target cannot be used (an
-    // unknown printer), or an empty text. Outputs without a check leave it empty.
-    std::function<QString(const QString &target)> Prepare;
+    // Makes the output ready for its target before the run (selects the printer named): answers why the
+    // target cannot be used (an unknown printer), or an empty text. Outputs without a check leave it empty.
+    std::function<QString(TTrvPrinter &printer, const QString &target)> Prepare;
 
     // Runs the report to the target (the file; the selected printer) with the copies; an error of the output
     // is thrown.

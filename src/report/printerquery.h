@@ -3,8 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
-// What a report document asks of the printer services: the selected printer and its default paper. The
-// printer library installs the system's services; without them there is no printer.
+// What a report document asks of the printer it is measured on: the selected printer and its default
+// paper. The system's printers provide one; a report without one has no printer.
 class TPrinterQuery
 {
 public:
@@ -15,8 +15,3 @@ public:
     // none of those or cannot be asked.
     virtual qint32 DefaultPaperCode(const QString &printerName) = 0;
 };
-
-// The services in use, null when none are installed. Not owned.
-TPrinterQuery *PrinterQuery();
-// Installs services (null removes them); the caller keeps them alive while installed.
-void SetPrinterQuery(TPrinterQuery *query);

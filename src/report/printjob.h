@@ -27,9 +27,3 @@ public:
     // The canvas of the current page, valid while the job runs.
     virtual TDrawingSurface &Canvas() = 0;
 };
-
-// The print job a printer run uses when its report has none of its own; null when no printer services
-// are installed. Not owned.
-ITrvPrintJob *DefaultPrintJob();
-// Installs the default (null removes it); the caller keeps it alive while installed.
-void SetDefaultPrintJob(ITrvPrintJob *job);

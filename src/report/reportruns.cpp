@@ -6,11 +6,10 @@
 #include "report/pdfoutput.h"
 #include "report/previewoutput.h"
 #include "report/printeroutput.h"
-#include "report/printjob.h"
 
 void TTrvReport::PrintToPrinter(ITrvReportStatus &status)
 {
-    TPrinterOutput output(m_printJob ? m_printJob : DefaultPrintJob());
+    TPrinterOutput output(m_printJob);
     Run(output, status);
 }
 

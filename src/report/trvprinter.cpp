@@ -4,6 +4,7 @@
 #include "report/papertable.h"
 #include "report/paintersurface.h"
 #include "report/printqueue.h"
+#include "report/trvreport.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -182,14 +183,8 @@ void TTrvPrinter::finishJob()
     m_pageNumber = 0;
 }
 
-TTrvPrinter &Printer()
+void UsePrinter(TTrvReport &report, TTrvPrinter &printer)
 {
-    static TTrvPrinter printer;
-    return printer;
-}
-
-void InstallPrinterServices()
-{
-    SetPrinterQuery(&Printer());
-    SetDefaultPrintJob(&Printer());
+    report.SetPrinterQuery(&printer);
+    report.SetPrintJob(&printer);
 }

@@ -16,8 +16,10 @@ class QBuffer;
 class QPainter;
 class QPdfWriter;
 class TPainterSurface;
+class TTrvReport;
 
-// The printers of the system (CUPS, through Qt's print support) and the print job.
+// The printers of the system (CUPS, through Qt's print support) and the print job. The program makes one
+// where it starts and hands it to whatever prints; the selection is shared by everything given it.
 //
 // No printer installed is a normal state: Printers() is empty, PrinterIndex() is -1 and DeviceName()
 // empty; only starting a job fails then.
@@ -101,8 +103,5 @@ private:
     std::unique_ptr<TPainterSurface> m_surface;
 };
 
-// The process-wide printer services, created on first use.
-TTrvPrinter &Printer();
-// Makes the process-wide services the printer that documents read and that printer runs print on
-// (unless a report has a job of its own); the program calls it once where it starts.
-void InstallPrinterServices();
+// The report measures its page on the printer and prints its printer runs there.
+void UsePrinter(TTrvReport &report, TTrvPrinter &printer);

@@ -23,6 +23,12 @@ TTrvReport::~TTrvReport() = default;
 void TTrvReport::Loaded()
 {
     m_pageSetup->LoadSettings();
+    ReadPrinter();
+}
+
+void TTrvReport::ReadPrinter()
+{
+    m_pageSetup->ReadPrinter(m_printerQuery);
 }
 
 QString TTrvReport::IniVarSection() const

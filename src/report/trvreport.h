@@ -16,6 +16,7 @@
 #include <memory>
 
 class ITrvPrintJob;
+class TPrinterQuery;
 class TReportComposition;
 class TReportOutput;
 
@@ -70,8 +71,11 @@ public:
     explicit TTrvReport(QObject *owner = nullptr);
     ~TTrvReport() override;
 
-    // Called by the owner once its form has been loaded: reads the document's page setup.
+    // Called by the owner once its form has been loaded: reads the document's page setup and the printer.
     void Loaded();
+    // The page setup takes the selected printer and its default paper anew (after another printer was
+    // chosen).
+    void ReadPrinter();
 
     // --- Settings of the report (kept across runs) ---
     int IniVarID() const { return m_iniVarID; }
@@ -110,8 +114,11 @@ public:
     TPreviewList &PreviewPages() { return m_previewPages; }
     const TPreviewList &PreviewPages() const { return m_previewPages; }
 
-    // The printer a printer run prints on; without one, DefaultPrintJob(). Not owned.
+    // The printer a printer run prints on; without one a printer run fails. Not owned.
     void SetPrintJob(ITrvPrintJob *job) { m_printJob = job; }
+    // The printer the page setup is measured on (its name and default paper); without one the page is
+    // measured on the first paper of the table. Not owned; read by Loaded and ReadPrinter.
+    void SetPrinterQuery(TPrinterQuery *printer) { m_printerQuery = printer; }
     // The clock that gives the run's start time and the date of "@DATE@"; the current time when unset.
     void SetClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
     // The caption of the form that owns the report, part of the print job's title: the owner's
@@ -123,7 +130,7 @@ public:
     // Composes onto the output: raises the events, hands the output the pages or the flow, and finishes or
     // aborts it (see TReportOutput). An error of the run reaches the caller after the output was aborted.
     void Run(TReportOutput &output, ITrvReportStatus &status);
-    // The program's outputs: the printer of SetPrintJob (else DefaultPrintJob()), PreviewPages(),
+    // The program's outputs: the printer of SetPrintJob, PreviewPages(),
     // HtmlFileName() and PdfFileName().
     void PrintToPrinter(ITrvReportStatus &status);
     void PrintToPreview(ITrvReportStatus &status);
@@ -197,6 +204,7 @@ private:
     QString m_pdfFileName;
     TPreviewList m_previewPages;
     ITrvPrintJob *m_printJob = nullptr;
+    TPrinterQuery *m_printerQuery = nullptr;
     std::function<QDateTime()> m_clock;
     QString m_ownerCaption;
 

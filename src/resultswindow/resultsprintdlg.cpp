@@ -8,8 +8,8 @@
 
 #include <QVBoxLayout>
 
-TFPrintResults::TFPrintResults(TResultsPrintData data, QWidget *parent)
-    : TTrvPrintDlg(parent)
+TFPrintResults::TFPrintResults(TResultsPrintData data, TTrvPrinter &printer, QWidget *parent)
+    : TTrvPrintDlg(printer, parent)
     , m_ui(std::make_unique<Ui::TFPrintResults>())
 {
     auto *panelLayout = new QVBoxLayout(UpperPanel());
@@ -29,9 +29,9 @@ TFPrintResults::TFPrintResults(TResultsPrintData data, QWidget *parent)
 
 TFPrintResults::~TFPrintResults() = default;
 
-int TFPrintResults::Execute(TResultsPrintData data, QWidget *parent)
+int TFPrintResults::Execute(TResultsPrintData data, TTrvPrinter &printer, QWidget *parent)
 {
-    TFPrintResults dialog(std::move(data), parent);
+    TFPrintResults dialog(std::move(data), printer, parent);
     return dialog.exec();
 }
 

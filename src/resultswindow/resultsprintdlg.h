@@ -18,11 +18,11 @@ class TFPrintResults : public TTrvPrintDlg
     Q_OBJECT
 
 public:
-    explicit TFPrintResults(TResultsPrintData data, QWidget *parent = nullptr);
+    TFPrintResults(TResultsPrintData data, TTrvPrinter &printer, QWidget *parent = nullptr);
     ~TFPrintResults() override;
 
     // Opens the dialog modally on the swims and answers its modal result.
-    static int Execute(TResultsPrintData data, QWidget *parent = nullptr);
+    static int Execute(TResultsPrintData data, TTrvPrinter &printer, QWidget *parent = nullptr);
 
     const TResultsPrintout &Printout() const { return *m_printout; }
     QLabel *Caption() const;

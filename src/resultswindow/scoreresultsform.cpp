@@ -58,9 +58,11 @@ QString droppedFile(const QMimeData *data)
 
 } // namespace
 
-TFScoreResults::TFScoreResults(const TBSSwPointTableController &tables, int32_t checkedTableId, QWidget *parent)
+TFScoreResults::TFScoreResults(const TBSSwPointTableController &tables, TTrvPrinter &printer, int32_t checkedTableId,
+                               QWidget *parent)
     : TTrvForm(parent, Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
     , m_tables(tables)
+    , m_printer(printer)
     , m_ui(std::make_unique<Ui::TFScoreResults>())
 {
     m_model = new TResultsModel(this);
@@ -334,7 +336,7 @@ void TFScoreResults::Print()
     }
     for (const TScoredResult *swim : ShownSwims())
         data.swims.push_back(*swim);
-    TFPrintResults::Execute(std::move(data), this);
+    TFPrintResults::Execute(std::move(data), m_printer, this);
 }
 
 void TFScoreResults::dragEnterEvent(QDragEnterEvent *event)

@@ -23,6 +23,7 @@ class TBSSwPointTableController;
 class TResultsFilter;
 class TResultsModel;
 class TTrvCheckBox;
+class TTrvPrinter;
 struct TScoredResult;
 
 // The window that scores a whole result file of a meet: the file (chosen, or dropped on the window), the
@@ -41,7 +42,9 @@ class TFScoreResults : public TTrvForm
     Q_OBJECT
 
 public:
-    TFScoreResults(const TBSSwPointTableController &tables, int32_t checkedTableId, QWidget *parent = nullptr);
+    // The printout of the list goes to the printer given.
+    TFScoreResults(const TBSSwPointTableController &tables, TTrvPrinter &printer, int32_t checkedTableId,
+                   QWidget *parent = nullptr);
     ~TFScoreResults() override;
 
     // Reads the file and scores every swim under the tables checked. A file that cannot be read is named in
@@ -100,6 +103,7 @@ private:
     void updateButtons();
 
     const TBSSwPointTableController &m_tables;
+    TTrvPrinter &m_printer;
     std::unique_ptr<Ui::TFScoreResults> m_ui;
     TResultsModel *m_model = nullptr;
     TResultsFilter *m_filter = nullptr;

@@ -48,7 +48,7 @@ TEST_F(Accessibility, EveryFocusableControlHasANameInGerman)
 TEST_F(Accessibility, NamesFollowTheLanguageWhenTheFormsAreTranslatedAgain)
 {
     TFMain &main = openWindow();
-    TFPrintPointTable printout(m_tables, main.Calculator()->TableID(), 99, bsscLC, bssgMen, &main);
+    TFPrintPointTable printout(m_tables, m_printer, main.Calculator()->TableID(), 99, bsscLC, bssgMen, &main);
     printout.show();
     const auto nameOf = [&printout](const char *control) {
         QWidget *widget = printout.findChild<QWidget *>(QString::fromLatin1(control));

@@ -6,6 +6,7 @@
 // desktop's dark theme gives it, in the Fusion style)
 #include "app/calculatorform.h"
 #include "app/guiprogram.h"
+#include "report/trvprinter.h"
 #include "app/mainwindow.h"
 #include "darkpalette.h"
 #include "controls/combobox.h"
@@ -35,7 +36,8 @@ int main(int argc, char **argv)
     }
     TBSSwPointTableController tables;
     RegisterBuiltInPointTables(tables);
-    std::unique_ptr<TFMain> window = StartCalculatorWindow(tables, [](const QString &warning) {
+    TTrvPrinter printer;
+    std::unique_ptr<TFMain> window = StartCalculatorWindow(tables, printer, [](const QString &warning) {
         std::fprintf(stderr, "warning: %s\n", warning.toLocal8Bit().constData());
     });
     struct Choice {

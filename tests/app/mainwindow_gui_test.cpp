@@ -112,7 +112,7 @@ TEST_F(MainWindow, StartListsTheUsersTableFilesAndLaterTables)
                {QStringLiteral("[Header]"), QStringLiteral("ID=7703"), QStringLiteral("Name=Club Start Table"),
                 QStringLiteral("Version=2026")});
     QStringList warnings;
-    m_window = StartCalculatorWindow(m_tables, [&warnings](const QString &w) { warnings << w; });
+    m_window = StartCalculatorWindow(m_tables, m_printer, [&warnings](const QString &w) { warnings << w; });
     ASSERT_TRUE(m_window);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
     TTrvComboBox *list = m_window->Calculator()->PointTables();
@@ -222,7 +222,7 @@ TEST_F(MainWindow, CancelledProjectChoiceUnwindsTheStart)
         chooser->reject();
     });
     try {
-        m_window = StartCalculatorWindow(m_tables, [](const QString &) {});
+        m_window = StartCalculatorWindow(m_tables, m_printer, [](const QString &) {});
         ADD_FAILURE() << "the start went on";
     } catch (const EBSProgramEnd &end) {
         EXPECT_EQ(end.ExitCode(), 0);
@@ -241,7 +241,7 @@ TEST_F(MainWindow, StartSequenceShowsTheStartScreenForASecond)
     QStringList warnings;
     QElapsedTimer clock;
     clock.start();
-    m_window = StartCalculatorWindow(m_tables, [&warnings](const QString &w) { warnings << w; });
+    m_window = StartCalculatorWindow(m_tables, m_printer, [&warnings](const QString &w) { warnings << w; });
     ASSERT_TRUE(m_window);
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_EQ(TTrvForm::MainForm(), m_window.get());

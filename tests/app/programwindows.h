@@ -38,11 +38,11 @@ protected:
         std::vector<ProgramWindow> windows{
             {"TFPrintPointTable",
              [this](TFMain &main) -> std::unique_ptr<QWidget> {
-                 return std::make_unique<TFPrintPointTable>(m_tables, main.Calculator()->TableID(), 99, bsscLC, bssgMen, &main);
+                 return std::make_unique<TFPrintPointTable>(m_tables, m_printer, main.Calculator()->TableID(), 99, bsscLC, bssgMen, &main);
              }},
             {"TtrvPrintSetupDlg",
              [this](TFMain &main) -> std::unique_ptr<QWidget> {
-                 auto setup = std::make_unique<TtrvPrintSetupDlg>(&main);
+                 auto setup = std::make_unique<TtrvPrintSetupDlg>(m_printer, &main);
                  setup->SetDocument(&m_document, true);
                  return setup;
              }},

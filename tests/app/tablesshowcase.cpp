@@ -7,6 +7,7 @@
 //   import  the import of FILE.csv over it, for the ID given or the one the window suggests
 // The user's tables are those of $XDG_DATA_HOME; nothing is written unless "Import" is clicked.
 #include "app/guiprogram.h"
+#include "report/trvprinter.h"
 #include "app/mainwindow.h"
 #include "app/pointtablesdlg.h"
 #include "app/tableimportdlg.h"
@@ -27,7 +28,8 @@ int main(int argc, char **argv)
     const int32_t id = argc > 3 ? QByteArray(argv[3]).toInt() : 0;
     TBSSwPointTableController tables;
     RegisterBuiltInPointTables(tables);
-    std::unique_ptr<TFMain> window = StartCalculatorWindow(tables, [](const QString &warning) {
+    TTrvPrinter printer;
+    std::unique_ptr<TFMain> window = StartCalculatorWindow(tables, printer, [](const QString &warning) {
         std::fprintf(stderr, "warning: %s\n", warning.toLocal8Bit().constData());
     });
     QTimer::singleShot(1500, window.get(), [&tables, &window, mode, csv, id] {

@@ -10,6 +10,7 @@
 #include "controls/radiogroup.h"
 #include "controls/translation.h"
 #include "frame/systemx.h"
+#include "report/trvprinter.h"
 #include "frame/tarvoform.h"
 #include "i18n/language.h"
 #include "i18n/languagecodes.h"
@@ -72,8 +73,7 @@ protected:
     // Creates the main window, shows it and waits until it has the keyboard.
     TFMain &openWindow()
     {
-        InstallPrinting();
-        m_window = std::make_unique<TFMain>(m_tables);
+        m_window = std::make_unique<TFMain>(m_tables, m_printer);
         m_window->show();
         QApplication::setActiveWindow(m_window.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
@@ -84,8 +84,9 @@ protected:
 
     QTemporaryDir m_dir;
     QByteArray m_oldDataHome;
-    // The window's tables; it outlives the window.
+    // The window's tables and printers; they outlive the window.
     TBSSwPointTableController m_tables;
+    TTrvPrinter m_printer;
     std::unique_ptr<TFMain> m_window;
 };
 

@@ -56,12 +56,6 @@ struct EnvironmentFor {
     bool m_had;
 };
 
-// Installs a page setup editor for the test's duration.
-struct PageSetupEditorFor {
-    explicit PageSetupEditorFor(TTrvPrintDlg::TPageSetupEditor editor) { TTrvPrintDlg::SetPageSetupEditor(std::move(editor)); }
-    ~PageSetupEditorFor() { TTrvPrintDlg::SetPageSetupEditor({}); }
-};
-
 } // namespace
 
 TEST_F(PointTableDialog, FieldsTextsAndButtons)
@@ -92,10 +86,11 @@ TEST_F(PointTableDialog, FieldsTextsAndButtons)
             EXPECT_EQ(shown->PrinterList()->Items(), printers);
             EXPECT_EQ(shown->PrinterList()->currentText(), printers.value(0));
             EXPECT_FALSE(shown->PrinterList()->isEditable());
-            // This printout offers no HTML; without a page setup dialog there is no Options button.
+            // This printout offers no HTML; the page setup is measured on a printer and needs one.
             EXPECT_FALSE(shown->HtmlButton()->isEnabled());
             EXPECT_TRUE(shown->PdfButton()->isEnabled());
-            EXPECT_FALSE(shown->OptionsButton()->isVisible());
+            EXPECT_TRUE(shown->OptionsButton()->isVisible());
+            EXPECT_EQ(shown->OptionsButton()->isEnabled(), !printers.isEmpty());
             EXPECT_EQ(shown->PrintButton()->isEnabled(), !printers.isEmpty());
             EXPECT_EQ(shown->PreviewButton()->isEnabled(), !printers.isEmpty());
             EXPECT_EQ(shown->Report().Document().Name, QStringLiteral("IPSPointTable"));
@@ -111,10 +106,6 @@ TEST_F(PointTableDialog, PrinterListSurvivesTranslationOptionsAndProperties)
     if (IsSkipped() || HasFatalFailure())
         return;
     int setups = 0;
-    const PageSetupEditorFor editor([&setups](TTrvDocument &, bool, QWidget *) {
-        ++setups;
-        return true;
-    });
     const auto listsThePrinters = [](TFPrintPointTable *shown, const char *after) {
         EXPECT_EQ(shown->PrinterList()->Items(), QStringList({kOffice, kClub})) << after;
         EXPECT_EQ(shown->PrinterList()->currentText(), kOffice) << after;
@@ -135,6 +126,10 @@ TEST_F(PointTableDialog, PrinterListSurvivesTranslationOptionsAndProperties)
         TranslateAllForms();
         listsThePrinters(shown, "a new translation");
         shown->reject();
+    });
+    steps.Then<TtrvPrintSetupDlg>(QStringLiteral("the page setup"), [&setups](TtrvPrintSetupDlg *setup) {
+        ++setups;
+        setup->reject();
     });
     steps.Then<QPageSetupDialog>(QStringLiteral("the printer's properties"), [](QPageSetupDialog *properties) {
         properties->accept();
@@ -169,7 +164,7 @@ TEST_F(PointTableDialog, ChosenPrinterIsTheOneThatPrintsAndIsKept)
 
     // The next start of the program begins with the system's printer; the dialog chooses the kept one.
     CloseSettingsFile();
-    Printer().SetPrinterIndex(-1);
+    m_printer.SetPrinterIndex(-1);
     const auto again = makePrintout();
     TModalSteps steps;
     steps.Then<TFPrintPointTable>(QStringLiteral("the printout opened again"), [](TFPrintPointTable *shown) {
@@ -230,7 +225,7 @@ TEST_F(PointTableDialog, PointFieldsAreKeptAcrossProgramStartsOnceAnOutputStarte
             chooseFile(steps, path(QStringLiteral("kept.pdf")));
         runModally(*dialog, steps);
     };
-    const auto shownRange = [] {
+    const auto shownRange = [this] {
         const auto dialog = makePrintout();
         QString range;
         TModalSteps steps;
@@ -351,7 +346,7 @@ TEST_F(PointTableDialog, MissingFolderIsNamedAndNothingIsCreated)
     EXPECT_EQ(runModally(*printout, steps), QDialog::Rejected);
     EXPECT_EQ(message, expected);
 
-    TTrvPrintDlg dialog;
+    TTrvPrintDlg dialog(m_printer);
     dialog.Report().OnOneExemplar = [](TTrvReport &report) {
         report.NewPage(1);
         report.Cell(0, QStringLiteral("table cell"), 0);
@@ -495,9 +490,10 @@ TEST_F(PointTableDialog, CancelledFileDialogLeavesThePrintoutOpen)
               QStringLiteral("<none>"));
 }
 
-TEST_F(PointTableDialog, OptionsButtonOpensThePageSetupOnceThereIsOne)
+TEST_F(PointTableDialog, OptionsButtonOpensThePageSetupWhenThereIsAPrinter)
 {
-    EXPECT_TRUE(makePrintout()->OptionsButton()->isHidden());
+    // The print dialog opens the page setup itself: no main window needs to be built first.
+    EXPECT_FALSE(makePrintout()->OptionsButton()->isHidden());
     // Without a printer the button is disabled and does nothing; with one it opens the page setup.
     for (const QStringList &printers : {QStringList(), QStringList{kOffice}}) {
         SCOPED_TRACE(printers.isEmpty() ? "no printer" : "a printer");
@@ -505,10 +501,6 @@ TEST_F(PointTableDialog, OptionsButtonOpensThePageSetupOnceThereIsOne)
         if (IsSkipped() || HasFatalFailure())
             return;
         QStringList edited;
-        const PageSetupEditorFor editor([&edited](TTrvDocument &document, bool htmlAllowed, QWidget *) {
-            edited << document.Name + (htmlAllowed ? QStringLiteral(" with HTML") : QString());
-            return false;
-        });
         const auto dialog = makePrintout();
         TModalSteps steps;
         steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [printers](TFPrintPointTable *shown) {
@@ -517,6 +509,13 @@ TEST_F(PointTableDialog, OptionsButtonOpensThePageSetupOnceThereIsOne)
             shown->OptionsButton()->click();
             shown->reject();
         });
+        if (!printers.isEmpty()) {
+            steps.Then<TtrvPrintSetupDlg>(QStringLiteral("the page setup"), [&edited](TtrvPrintSetupDlg *setup) {
+                const bool htmlAllowed = setup->findChild<QWidget *>(QStringLiteral("edtHtmlTemplate"))->isEnabled();
+                edited << setup->Document()->Name + (htmlAllowed ? QStringLiteral(" with HTML") : QString());
+                setup->reject();
+            });
+        }
         runModally(*dialog, steps);
         EXPECT_EQ(edited, printers.isEmpty() ? QStringList() : QStringList({QStringLiteral("IPSPointTable")}));
     }
@@ -530,8 +529,8 @@ TEST_F(PointTableDialog, PrinterKeptFromBeforeThatIsGoneLeavesTheSystemsPrinter)
     SettingsFile().WriteString(QStringLiteral("Printer"), QStringLiteral("Current"), QStringLiteral("Printer that was removed"));
     const auto dialog = makePrintout();
     TModalSteps steps;
-    steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [](TFPrintPointTable *shown) {
-        EXPECT_EQ(shown->PrinterList()->currentIndex(), Printer().PrinterIndex());
+    steps.Then<TFPrintPointTable>(QStringLiteral("the printout"), [this](TFPrintPointTable *shown) {
+        EXPECT_EQ(shown->PrinterList()->currentIndex(), m_printer.PrinterIndex());
         EXPECT_EQ(shown->PrinterList()->currentText(), kOffice);
         EXPECT_TRUE(shown->PrintButton()->isEnabled());
         shown->reject();
@@ -654,7 +653,7 @@ TEST_F(PointTableDialog, PointFieldsHaveAcceleratorsInEnglishAndGerman)
 TEST_F(PointTableDialog, HtmlOutputTakesTheKeptExtension)
 {
     SettingsFile().WriteString(QStringLiteral("Printer"), QStringLiteral("HtmlExtension"), QStringLiteral(".html"));
-    TTrvPrintDlg dialog;
+    TTrvPrintDlg dialog(m_printer);
     dialog.Report().OnOneExemplar = [](TTrvReport &report) {
         report.NewPage(1);
         report.Cell(0, QStringLiteral("table cell"), 0);
@@ -691,7 +690,7 @@ protected:
 
     // Opens the page setup on the printout's document, adds a picture line for the file on the graphics
     // page and leaves with the button; answers what the entry point answered.
-    static bool addPicture(TFPrintPointTable &printout, const QString &picture, const char *button)
+    bool addPicture(TFPrintPointTable &printout, const QString &picture, const char *button)
     {
         TModalSteps steps;
         steps.Then<TtrvPrintSetupDlg>(QStringLiteral("the page setup"), [picture, button](TtrvPrintSetupDlg *setup) {
@@ -700,7 +699,7 @@ protected:
             setup->findChild<QPushButton *>(QString::fromLatin1(button))->click();
         });
         steps.Start();
-        const bool confirmed = EditPageSetup(printout.Report().Document(), false, &printout);
+        const bool confirmed = EditPageSetup(printout.Report().Document(), m_printer, false, &printout);
         EXPECT_TRUE(steps.Done());
         return confirmed;
     }

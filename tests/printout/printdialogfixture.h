@@ -33,8 +33,6 @@ protected:
         EnglishFormsFixture::SetUp();
         if (HasFatalFailure())
             return;
-        // Printer runs print on the system's printers, as the program sets up where it starts.
-        InstallPrinterServices();
         // Every test starts without a printer, whatever an earlier test of this process installed.
         installPrinters({});
     }
@@ -50,13 +48,13 @@ protected:
                 FAIL() << reason.toStdString();
             GTEST_SKIP() << reason.toStdString();
         }
-        Printer().SetPrinterIndex(-1);
+        m_printer.SetPrinterIndex(-1);
     }
 
-    // A printout of FINA 2004 men in a 50 m pool.
-    static std::unique_ptr<TFPrintPointTable> makePrintout()
+    // A printout of FINA 2004 men in a 50 m pool, printing on the system's printers as the program does.
+    std::unique_ptr<TFPrintPointTable> makePrintout()
     {
-        return std::make_unique<TFPrintPointTable>(Controller(), 3000, 99, bsscLC, bssgMen);
+        return std::make_unique<TFPrintPointTable>(Controller(), m_printer, 3000, 99, bsscLC, bssgMen);
     }
 
     // Runs the dialog modally with the steps driving it; answers its modal result.
@@ -115,4 +113,7 @@ protected:
         }
         return points;
     }
+
+    // The system's printers, as the program makes them where it starts.
+    TTrvPrinter m_printer;
 };

@@ -6,6 +6,7 @@
 //   CUPS_SERVER=$folder/run/cups.sock xvfb-run -s "-screen 0 1280x1024x24" ./printout_showcase /tmp/shots
 //   tests/printer/privatecups.sh stop "$folder"
 #include "app/guiprogram.h"
+#include "report/trvprinter.h"
 #include "app/mainwindow.h"
 #include "controls/combobox.h"
 #include "controls/edit.h"
@@ -52,7 +53,8 @@ int main(int argc, char **argv)
     QDir().mkpath(g_folder);
     TBSSwPointTableController tables;
     RegisterBuiltInPointTables(tables);
-    std::unique_ptr<TFMain> window = StartCalculatorWindow(tables, [](const QString &) {});
+    TTrvPrinter printer;
+    std::unique_ptr<TFMain> window = StartCalculatorWindow(tables, printer, [](const QString &) {});
 
     TFMain *main = window.get();
     QTimer::singleShot(3000, [main] {

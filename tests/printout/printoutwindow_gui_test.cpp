@@ -32,12 +32,12 @@ protected:
             GTEST_SKIP() << reason.toStdString();
         }
         // As at a program start: the system's default printer.
-        Printer().SetPrinterIndex(-1);
+        m_printer.SetPrinterIndex(-1);
     }
     void TearDown() override
     {
         EXPECT_TRUE(TestPrinters::Install({}));
-        Printer().SetPrinterIndex(-1);
+        m_printer.SetPrinterIndex(-1);
         WindowFixture::TearDown();
     }
 
@@ -101,7 +101,7 @@ TEST_F(PrintoutFromTheWindow, SecondQueueChosenIsKeptAndChosenNextTime)
 
     // The next start of the program.
     CloseSettingsFile();
-    Printer().SetPrinterIndex(-1);
+    m_printer.SetPrinterIndex(-1);
     TModalSteps next;
     next.Then<TFPrintPointTable>(QStringLiteral("the printout opened again"), [](TFPrintPointTable *printout) {
         EXPECT_EQ(printout->PrinterList()->currentText(), kPool);

@@ -1,5 +1,6 @@
 #include "report/document.h"
 #include "report/papertable.h"
+#include "report/trvreport.h"
 
 #include <QSizeF>
 
@@ -15,6 +16,10 @@ using DocumentTest = ReportFixture;
 TEST_F(DocumentTest, NewDocumentHasTheDefaultsAndTheStandardSetup)
 {
     TTrvDocument doc;
+    // Until it is measured on a printer, the page has none and the first paper.
+    EXPECT_TRUE(doc.PrinterName.isEmpty());
+    EXPECT_EQ(doc.PaperIndex, 0);
+    doc.ReadPrinter(&m_printer);
     EXPECT_EQ(doc.Name, QStringLiteral("Hoch75"));
     EXPECT_EQ(doc.FixCharPerLine, 75);
     EXPECT_EQ(doc.HTMLWidth, -1);
@@ -131,6 +136,7 @@ TEST_F(DocumentTest, AddressPositionOptionDropsColumnsAndOrientation)
 TEST_F(DocumentTest, DescribeNamesPaperOrientationAndSize)
 {
     TTrvDocument doc;
+    doc.ReadPrinter(&m_printer);
     EXPECT_EQ(doc.Describe(), QStringLiteral("A4 - Portrait,  (180 x 277 mm)"));
     doc.SetDefaults(1);
     EXPECT_EQ(doc.Describe(), QStringLiteral("A4 - Landscape,  (128 x 189 mm;  2x)"));
@@ -234,24 +240,44 @@ TEST(PaperTable, QtPageSizesGiveTheirCodes)
     }
 }
 
+TEST_F(DocumentTest, AReportMeasuresItsPageOnThePrinterItIsGiven)
+{
+    TTrvReport report;
+    report.Loaded();
+    EXPECT_TRUE(report.PageSetup().PrinterName.isEmpty());
+    EXPECT_EQ(report.PageSetup().PaperIndex, 0);
+
+    m_printer.paperCode = 8;
+    report.SetPrinterQuery(&m_printer);
+    report.Loaded();
+    EXPECT_EQ(report.PageSetup().PrinterName, QStringLiteral("Office"));
+    EXPECT_EQ(report.PageSetup().PaperIndex, 1);
+
+    // Another printer chosen: the page follows when the report reads the printer again.
+    m_printer.name = QStringLiteral("Club");
+    m_printer.paperCode = 9;
+    report.ReadPrinter();
+    EXPECT_EQ(report.PageSetup().PrinterName, QStringLiteral("Club"));
+    EXPECT_EQ(report.PageSetup().PaperIndex, 2);
+}
+
 TEST_F(DocumentTest, ReadPrinterTakesNameAndPaperOrNothing)
 {
     TTrvDocument doc;
     m_printer.paperCode = 8;
-    doc.ReadPrinter();
+    doc.ReadPrinter(&m_printer);
     EXPECT_EQ(doc.PrinterName, QStringLiteral("Office"));
     EXPECT_EQ(doc.PaperIndex, 1);
     m_printer.paperCode = 70;
-    doc.ReadPrinter();
+    doc.ReadPrinter(&m_printer);
     EXPECT_EQ(doc.PaperIndex, 0);
     m_printer.paperCode = 9;
     m_printer.fails = true;
-    doc.ReadPrinter();
+    doc.ReadPrinter(&m_printer);
     EXPECT_TRUE(doc.PrinterName.isEmpty());
     EXPECT_EQ(doc.PaperIndex, 0);
-    SetPrinterQuery(nullptr);
     doc.PaperIndex = 2;
-    doc.ReadPrinter();
+    doc.ReadPrinter(nullptr);
     EXPECT_TRUE(doc.PrinterName.isEmpty());
     EXPECT_EQ(doc.PaperIndex, 0);
     EXPECT_EQ(doc.PageHeight(), 2970);

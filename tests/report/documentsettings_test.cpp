@@ -61,7 +61,9 @@ TEST_F(DocumentSettings, RoundTripOfEveryStoredField)
     doc.Images = QStringList{QStringLiteral("5;5;100;0;a.gif"), QStringLiteral("200;5;50;1;b.bmp")};
     ASSERT_TRUE(doc.SaveSettings(ini));
 
+    // The printer is not stored: it stays as the document read it.
     TTrvDocument loaded;
+    loaded.ReadPrinter(&m_printer);
     loaded.Name = QStringLiteral("Quer");
     loaded.LoadSettings(ini);
     EXPECT_EQ(loaded.MarginLeft, 11);

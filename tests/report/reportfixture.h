@@ -29,7 +29,7 @@ public:
 };
 
 // The program and its settings file in a fresh temporary folder, the built-in English catalogue loaded,
-// and a fake printer ("Office", A4) installed.
+// and a fake printer ("Office", A4) for the documents and reports a test gives it to.
 class ReportFixture : public EnglishFixture
 {
 protected:
@@ -40,12 +40,6 @@ protected:
             return;
         m_printer.name = QStringLiteral("Office");
         m_printer.paperCode = 9;
-        SetPrinterQuery(&m_printer);
-    }
-    void TearDown() override
-    {
-        SetPrinterQuery(nullptr);
-        EnglishFixture::TearDown();
     }
 
     TFakePrinterQuery m_printer;

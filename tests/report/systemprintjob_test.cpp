@@ -88,7 +88,6 @@ TEST_F(SystemPrintJobTest, ACancelledPrinterRunPrintsNothing)
 TEST_F(SystemPrintJobTest, WithoutAnyPrintJobAPrinterRunFailsWithAMessage)
 {
     TTrvReport report;
-    SetDefaultPrintJob(nullptr);
     TTrvSilentStatus status;
     try {
         report.PrintToPrinter(status);

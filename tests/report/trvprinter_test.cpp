@@ -112,9 +112,8 @@ TEST_F(PrinterTest, NoPrinterInstalledIsAWorkingState)
     EXPECT_FALSE(printer.Printing());
 
     // A document measures its pages as A4 and says the paper is undefined.
-    SetPrinterQuery(nullptr);
-    InstallPrinterServices();
     TTrvDocument doc;
+    doc.ReadPrinter(&printer);
     EXPECT_TRUE(doc.PrinterName.isEmpty());
     EXPECT_EQ(doc.PaperIndex, 0);
     EXPECT_EQ(doc.PageHeight(), 2970);

@@ -3,6 +3,7 @@
 // Usage: results_showcase FILE [ID...] [--club NAME] [--event NAME] (the tables to check besides the
 // calculator's; under LANG=de_DE.UTF-8 the window is German)
 #include "app/guiprogram.h"
+#include "report/trvprinter.h"
 #include "app/mainwindow.h"
 #include "points/controller.h"
 #include "frame/trvapplication.h"
@@ -22,7 +23,8 @@ int main(int argc, char **argv)
     }
     TBSSwPointTableController tables;
     RegisterBuiltInPointTables(tables);
-    std::unique_ptr<TFMain> window = StartCalculatorWindow(tables, [](const QString &warning) {
+    TTrvPrinter printer;
+    std::unique_ptr<TFMain> window = StartCalculatorWindow(tables, printer, [](const QString &warning) {
         std::fprintf(stderr, "warning: %s\n", warning.toLocal8Bit().constData());
     });
     const QStringList args = app.arguments().mid(2);

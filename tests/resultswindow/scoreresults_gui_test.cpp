@@ -14,6 +14,7 @@
 #include "i18n/languagecodes.h"
 #include "points/controller.h"
 #include "points/tablefolders.h"
+#include "report/trvprinter.h"
 #include "resultslist/resultsfilter.h"
 #include "resultslist/resultsmodel.h"
 #include "resultswindow/resultsprintdlg.h"
@@ -83,7 +84,7 @@ protected:
 
     TFScoreResults &open(int32_t checked = kFina)
     {
-        m_window = std::make_unique<TFScoreResults>(m_tables, checked);
+        m_window = std::make_unique<TFScoreResults>(m_tables, m_printer, checked);
         m_window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
         return *m_window;
@@ -114,6 +115,7 @@ protected:
         box->setCurrentIndex(index);
     }
 
+    TTrvPrinter m_printer;
     TBSSwPointTableController m_tables;
     std::unique_ptr<TFScoreResults> m_window;
 };
@@ -456,7 +458,7 @@ TEST_F(ResultsWindow, GermanTexts)
 // The main window's "File" menu opens the window with the calculator's table checked, once.
 TEST_F(ResultsWindow, TheMainWindowsMenuOpensIt)
 {
-    TFMain main(m_tables);
+    TFMain main(m_tables, m_printer);
     main.show();
     QAction *action = main.ScoreResultsAction();
     ASSERT_TRUE(action);

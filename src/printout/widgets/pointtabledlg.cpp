@@ -15,9 +15,9 @@
 
 #include <array>
 
-TFPrintPointTable::TFPrintPointTable(const TBSSwPointTableController &tables, int32_t tableId, int32_t age,
-                                     TBSSwCourse course, TBSSwGender gender, QWidget *parent)
-    : TTrvPrintDlg(parent), m_ui(std::make_unique<Ui::TFPrintPointTable>()), m_table(tables.GetPointTable(tableId, course)),
+TFPrintPointTable::TFPrintPointTable(const TBSSwPointTableController &tables, TTrvPrinter &printer, int32_t tableId,
+                                     int32_t age, TBSSwCourse course, TBSSwGender gender, QWidget *parent)
+    : TTrvPrintDlg(printer, parent), m_ui(std::make_unique<Ui::TFPrintPointTable>()), m_table(tables.GetPointTable(tableId, course)),
       m_gender(gender), m_age(age)
 {
     auto *panelLayout = new QVBoxLayout(UpperPanel());
@@ -54,10 +54,10 @@ TFPrintPointTable::TFPrintPointTable(const TBSSwPointTableController &tables, in
 
 TFPrintPointTable::~TFPrintPointTable() = default;
 
-int TFPrintPointTable::Execute(const TBSSwPointTableController &tables, int32_t tableId, int32_t age,
-                               TBSSwCourse course, TBSSwGender gender, QWidget *parent)
+int TFPrintPointTable::Execute(const TBSSwPointTableController &tables, TTrvPrinter &printer, int32_t tableId,
+                               int32_t age, TBSSwCourse course, TBSSwGender gender, QWidget *parent)
 {
-    TFPrintPointTable dialog(tables, tableId, age, course, gender, parent);
+    TFPrintPointTable dialog(tables, printer, tableId, age, course, gender, parent);
     return dialog.exec();
 }
 

@@ -25,13 +25,13 @@ class TFPrintPointTable : public TTrvPrintDlg
     Q_OBJECT
 
 public:
-    TFPrintPointTable(const TBSSwPointTableController &tables, int32_t tableId, int32_t age, TBSSwCourse course,
-                      TBSSwGender gender, QWidget *parent = nullptr);
+    TFPrintPointTable(const TBSSwPointTableController &tables, TTrvPrinter &printer, int32_t tableId, int32_t age,
+                      TBSSwCourse course, TBSSwGender gender, QWidget *parent = nullptr);
     ~TFPrintPointTable() override;
 
     // Opens the printout modally and answers its modal result.
-    static int Execute(const TBSSwPointTableController &tables, int32_t tableId, int32_t age, TBSSwCourse course,
-                       TBSSwGender gender, QWidget *parent = nullptr);
+    static int Execute(const TBSSwPointTableController &tables, TTrvPrinter &printer, int32_t tableId, int32_t age,
+                       TBSSwCourse course, TBSSwGender gender, QWidget *parent = nullptr);
 
     TTrvEdit *PointsMin() const;
     TTrvEdit *PointsMax() const;

@@ -2,12 +2,13 @@
 
 #include "report/document.h"
 #include "report/setup/printsetupdlg.h"
+#include "report/trvprinter.h"
 
-bool EditPageSetup(TTrvDocument &document, bool htmlAllowed, QWidget *parent)
+bool EditPageSetup(TTrvDocument &document, TTrvPrinter &printer, bool htmlAllowed, QWidget *parent)
 {
     bool accepted = false;
     {
-        TtrvPrintSetupDlg dialog(parent);
+        TtrvPrintSetupDlg dialog(printer, parent);
         dialog.SetDocument(&document, htmlAllowed);
         accepted = dialog.exec() == QDialog::Accepted;
     }
@@ -15,5 +16,7 @@ bool EditPageSetup(TTrvDocument &document, bool htmlAllowed, QWidget *parent)
         document.SaveSettings();
     else
         document.LoadSettings();
+    // A printer chosen in the dialog stays chosen, also when the setup is dropped.
+    document.ReadPrinter(&printer);
     return accepted;
 }

@@ -59,8 +59,8 @@ int32_t tenths(TTrvEdit *edit)
 
 } // namespace
 
-TtrvPrintSetupDlg::TtrvPrintSetupDlg(QWidget *parent)
-    : TTrvForm(parent), m_ui(std::make_unique<Ui::TtrvPrintSetupDlg>())
+TtrvPrintSetupDlg::TtrvPrintSetupDlg(TTrvPrinter &printer, QWidget *parent)
+    : TTrvForm(parent), m_ui(std::make_unique<Ui::TtrvPrintSetupDlg>()), m_printer(printer)
 {
     // The menu of "Default" is made before the design is loaded, so that the translation finds it.
     m_defaultsMenu = new QMenu(this);
@@ -77,7 +77,7 @@ TtrvPrintSetupDlg::TtrvPrintSetupDlg(QWidget *parent)
     connectControls();
 
     m_ui->cbxPrinters->SetStyle(TTrvComboBox::csDropDownList);
-    m_ui->cbxPrinters->SetItems(Printer().Printers());
+    m_ui->cbxPrinters->SetItems(m_printer.Printers());
     m_ui->pgcSetup->setCurrentIndex(pgMargins);
     m_ui->lblFootCount->hide();
 }
@@ -171,8 +171,8 @@ bool TtrvPrintSetupDlg::event(QEvent *event)
 
 void TtrvPrintSetupDlg::showLists()
 {
-    m_ui->cbxPrinters->SetItems(Printer().Printers());
-    m_ui->cbxPrinters->SetSelectedIndex(Printer().PrinterIndex());
+    m_ui->cbxPrinters->SetItems(m_printer.Printers());
+    m_ui->cbxPrinters->SetSelectedIndex(m_printer.PrinterIndex());
     m_ui->cbxVarFont->RebuildFontList();
     m_ui->cbxFixFont->RebuildFontList();
     if (m_ui->cbxVarFont->SelectedIndex() < 0)
@@ -213,8 +213,8 @@ void TtrvPrintSetupDlg::LoadFromDocument()
     if (!m_document)
         return;
     TTrvDocument &doc = *m_document;
-    m_ui->cbxPrinters->SetItems(Printer().Printers());
-    m_ui->cbxPrinters->SetSelectedIndex(Printer().PrinterIndex());
+    m_ui->cbxPrinters->SetItems(m_printer.Printers());
+    m_ui->cbxPrinters->SetSelectedIndex(m_printer.PrinterIndex());
     m_ui->cbxVarFont->SetDevice(doc.PrinterName);
     m_ui->cbxFixFont->SetDevice(doc.PrinterName);
     m_ui->cbxVarFont->SelectFont(doc.VarFont);
@@ -315,7 +315,7 @@ void TtrvPrintSetupDlg::StoreToDocument()
     if (!m_document)
         return;
     TTrvDocument &doc = *m_document;
-    doc.ReadPrinter();
+    doc.ReadPrinter(&m_printer);
     doc.MarginTop = tenths(m_ui->edtTop);
     doc.MarginBottom = tenths(m_ui->edtBottom);
     doc.MarginLeft = tenths(m_ui->edtLeft);
@@ -457,7 +457,7 @@ void TtrvPrintSetupDlg::pageChanged(int index)
 void TtrvPrintSetupDlg::printerChosen(int index)
 {
     if (index >= 0)
-        Printer().SetPrinterIndex(index);
+        m_printer.SetPrinterIndex(index);
     StoreToDocument();
     if (!m_document)
         return;
@@ -468,9 +468,9 @@ void TtrvPrintSetupDlg::printerChosen(int index)
 void TtrvPrintSetupDlg::showPrinterProperties()
 {
     StoreToDocument();
-    ShowPrinterProperties(Printer(), this);
+    ShowPrinterProperties(m_printer, this);
     if (m_document)
-        m_document->ReadPrinter();
+        m_document->ReadPrinter(&m_printer);
     updateInfo();
     m_ui->cbxPrinters->setFocus();
 }

@@ -6,12 +6,13 @@
 
 class QMenu;
 class TTrvDocument;
+class TTrvPrinter;
 
 namespace Ui {
 class TtrvPrintSetupDlg;
 }
 
-// The page setup of one report document: printer, margins, fonts, page columns, orientation or address
+// The page setup of one report document on the given printers: printer, margins, fonts, page columns, orientation or address
 // position, foot lines, page pictures and the HTML settings. The dialog works on the document directly
 // and never touches the settings file; its caller keeps the changes (SaveSettings) after "OK" and drops
 // them (LoadSettings) otherwise, as EditPageSetup does.
@@ -22,7 +23,8 @@ class TtrvPrintSetupDlg : public TTrvForm
     Q_OBJECT
 
 public:
-    explicit TtrvPrintSetupDlg(QWidget *parent = nullptr);
+    // The printer list shows the printer's choices; a printer chosen here is selected there.
+    explicit TtrvPrintSetupDlg(TTrvPrinter &printer, QWidget *parent = nullptr);
     ~TtrvPrintSetupDlg() override;
 
     // Keeps the document (not owned) and shows its setup; the HTML fields are enabled only when the
@@ -71,6 +73,7 @@ private:
     bool imagesPageShowing() const;
 
     std::unique_ptr<Ui::TtrvPrintSetupDlg> m_ui;
+    TTrvPrinter &m_printer;
     TTrvDocument *m_document = nullptr;
     QMenu *m_defaultsMenu = nullptr;
     int m_currentImage = -1;

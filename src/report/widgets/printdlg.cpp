@@ -9,6 +9,7 @@
 #include "report/filechoice.h"
 #include "report/outputkinds.h"
 #include "report/printerproperties.h"
+#include "report/setup/pagesetup.h"
 #include "report/trvprinter.h"
 #include "report/widgets/previewdlg.h"
 #include "report/widgets/statusdlg.h"
@@ -40,22 +41,16 @@ QString defaultFolder()
     return FileDialogDefaultFolder(BSPersonalFolder(), QDir::homePath());
 }
 
-TTrvPrintDlg::TPageSetupEditor &pageSetupEditor()
-{
-    static TTrvPrintDlg::TPageSetupEditor editor;
-    return editor;
-}
-
 } // namespace
 
-TTrvPrintDlg::TTrvPrintDlg(QWidget *parent)
-    : TTrvForm(parent), m_ui(std::make_unique<Ui::TTrvPrintDlg>()), m_activeForm(QApplication::activeWindow())
+TTrvPrintDlg::TTrvPrintDlg(TTrvPrinter &printer, QWidget *parent)
+    : TTrvForm(parent), m_ui(std::make_unique<Ui::TTrvPrintDlg>()), m_printer(printer),
+      m_activeForm(QApplication::activeWindow())
 {
     m_report = new TTrvReport(this);
+    UsePrinter(*m_report, m_printer);
     LoadDesign(*m_ui);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    // No button that does nothing: without a page setup dialog there is no Options button.
-    m_ui->btnOptions->setVisible(bool(pageSetupEditor()));
 
     // A choice from the installed printers only: a typed name would be stored while another printer prints.
     m_ui->CBPrinters->SetStyle(TTrvComboBox::csDropDownList);
@@ -75,17 +70,12 @@ TTrvPrintDlg::TTrvPrintDlg(QWidget *parent)
 
 TTrvPrintDlg::~TTrvPrintDlg() = default;
 
-void TTrvPrintDlg::SetPageSetupEditor(TPageSetupEditor editor)
-{
-    pageSetupEditor() = std::move(editor);
-}
-
 void TTrvPrintDlg::EditOptions()
 {
-    if (!pageSetupEditor() || Printer().PrinterIndex() < 0)
+    if (m_printer.PrinterIndex() < 0)
         return;
     ensureReportLoaded();
-    pageSetupEditor()(m_report->Document(), m_report->Options().testFlag(pdCanHTML), this);
+    EditPageSetup(m_report->Document(), m_printer, m_report->Options().testFlag(pdCanHTML), this);
     // The setup dialog may have chosen another printer.
     showPrinters();
     m_ui->edtExemplare->setFocus();
@@ -111,10 +101,9 @@ void TTrvPrintDlg::SetReportOptions(TPrnDlgOptions options)
 
 void TTrvPrintDlg::showPrinters()
 {
-    TTrvPrinter &printer = Printer();
     const QSignalBlocker quiet(m_ui->CBPrinters);
-    m_ui->CBPrinters->SetItems(printer.Printers());
-    m_ui->CBPrinters->SetSelectedIndex(printer.PrinterIndex());
+    m_ui->CBPrinters->SetItems(m_printer.Printers());
+    m_ui->CBPrinters->SetSelectedIndex(m_printer.PrinterIndex());
     m_printersShown = true;
 }
 
@@ -126,7 +115,7 @@ void TTrvPrintDlg::fillPrinters()
         m_ui->CBPrinters->SelectText(current);
         // A printer kept from before that is gone leaves the system's printer selected.
         if (m_ui->CBPrinters->SelectedIndex() < 0)
-            m_ui->CBPrinters->SetSelectedIndex(Printer().PrinterIndex());
+            m_ui->CBPrinters->SetSelectedIndex(m_printer.PrinterIndex());
     }
     printerPicked(m_ui->CBPrinters->SelectedIndex());
 }
@@ -146,22 +135,22 @@ bool TTrvPrintDlg::event(QEvent *event)
 void TTrvPrintDlg::printerPicked(int index)
 {
     if (index >= 0)
-        Printer().SetPrinterIndex(index);
-    m_report->Document().ReadPrinter();
+        m_printer.SetPrinterIndex(index);
+    m_report->ReadPrinter();
     updateButtons();
 }
 
 void TTrvPrintDlg::showPrinterSetup()
 {
-    ShowPrinterProperties(Printer(), this);
-    m_report->Document().ReadPrinter();
+    ShowPrinterProperties(m_printer, this);
+    m_report->ReadPrinter();
     m_ui->edtExemplare->setFocus();
     updateButtons();
 }
 
 void TTrvPrintDlg::updateButtons()
 {
-    const bool hasPrinter = m_ui->CBPrinters->SelectedIndex() >= 0 && Printer().PrinterIndex() >= 0;
+    const bool hasPrinter = m_ui->CBPrinters->SelectedIndex() >= 0 && m_printer.PrinterIndex() >= 0;
     const TPrnDlgOptions options = m_report->Options();
     m_ui->btnPrint->setEnabled(hasPrinter);
     m_ui->btnPreview->setEnabled(hasPrinter && options.testFlag(pdCanPreview));

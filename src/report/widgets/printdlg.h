@@ -17,10 +17,11 @@ class TTrvPrintDlg;
 class QPushButton;
 class TTrvComboBox;
 class TTrvEdit;
+class TTrvPrinter;
 struct TReportOutputKind;
 
 // The dialog from which a report starts: the printer and the number of copies, the printer's properties,
-// and the four outputs (printer, preview, PDF file, HTML file), each run under the status dialog. A
+// the page setup (Options), and the four outputs (printer, preview, PDF file, HTML file), each run under the status dialog. A
 // printout derives from it, puts its own fields into UpperPanel() and attaches its handlers to Report().
 //
 // Kept in section "Printer" of the settings file: "Current" (the printer), "PdfFile" (the last PDF file
@@ -34,14 +35,10 @@ class TTrvPrintDlg : public TTrvForm
     Q_OBJECT
 
 public:
-    explicit TTrvPrintDlg(QWidget *parent = nullptr);
+    // The report measures its page on the printer and prints there; the printer chosen in the dialog is
+    // selected on it.
+    explicit TTrvPrintDlg(TTrvPrinter &printer, QWidget *parent = nullptr);
     ~TTrvPrintDlg() override;
-
-    // The page setup dialog the Options button opens on the report's document; it keeps the changes after
-    // "OK" and drops them otherwise, and answers whether the user chose "OK". Without one the button is
-    // hidden.
-    using TPageSetupEditor = std::function<bool(TTrvDocument &document, bool htmlAllowed, QWidget *parent)>;
-    static void SetPageSetupEditor(TPageSetupEditor editor);
 
     TTrvReport &Report() { return *m_report; }
     // Applies the report's options to the buttons (HTML and preview offered or not).
@@ -109,6 +106,7 @@ private:
     void outputToFile(const TReportOutputKind &kind);
 
     std::unique_ptr<Ui::TTrvPrintDlg> m_ui;
+    TTrvPrinter &m_printer;
     TTrvReport *m_report = nullptr;
     // The form that was active when the dialog was made; it is shown again after an output.
     QPointer<QWidget> m_activeForm;

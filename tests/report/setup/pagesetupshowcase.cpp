@@ -9,6 +9,7 @@
 #include "report/document.h"
 #include "report/setup/noteeditdlg.h"
 #include "report/setup/printsetupdlg.h"
+#include "report/trvprinter.h"
 
 #include <QTabWidget>
 #include <QTimer>
@@ -49,7 +50,8 @@ int main(int argc, char **argv)
     document.HtmlTemplate = QStringLiteral("/tmp/points.htt");
     if (mode == "address")
         document.SetOptions(TDocumentOptions(doCanSetAddressPos) | doCanSetMargins);
-    TtrvPrintSetupDlg dialog;
+    TTrvPrinter printers;
+    TtrvPrintSetupDlg dialog(printers);
     dialog.SetDocument(&document, true);
     const QList<QByteArray> pages{"margins", "footer", "graphics", "misc"};
     const int page = int(qMax(qsizetype(0), pages.indexOf(mode)));

@@ -60,7 +60,7 @@ protected:
     // Shows the dialog on the document.
     void open(bool htmlAllowed = true)
     {
-        dialog = std::make_unique<TtrvPrintSetupDlg>();
+        dialog = std::make_unique<TtrvPrintSetupDlg>(m_systemPrinters);
         dialog->SetDocument(doc.get(), htmlAllowed);
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
@@ -94,6 +94,8 @@ protected:
         return recorder.Texts();
     }
 
+    // The system's printers the dialog lists.
+    TTrvPrinter m_systemPrinters;
     std::unique_ptr<TTrvDocument> doc;
     std::unique_ptr<TtrvPrintSetupDlg> dialog;
 };
@@ -499,7 +501,7 @@ TEST_F(PageSetupEntry, OkKeepsAPagePicture)
         setup->findChild<TTrvEdit *>(QStringLiteral("edtScale"))->SetText(QStringLiteral("50"));
         setup->findChild<QPushButton *>(QStringLiteral("BtnOK"))->click();
     });
-    EXPECT_TRUE(EditPageSetup(*doc, true));
+    EXPECT_TRUE(EditPageSetup(*doc, m_systemPrinters, true));
     const QString line = QStringLiteral("5;5;50;0;") + picture;
     EXPECT_EQ(doc->Images, QStringList{line});
     EXPECT_EQ(stored(QStringLiteral("iFoot0")), line);
@@ -530,7 +532,7 @@ TEST_F(PageSetupEntry, CancelRestoresTheStoredSetup)
         EXPECT_EQ(setup->Document()->Images.size(), 2);
         setup->findChild<QPushButton *>(QStringLiteral("BtnCancel"))->click();
     });
-    EXPECT_FALSE(EditPageSetup(*doc, true));
+    EXPECT_FALSE(EditPageSetup(*doc, m_systemPrinters, true));
     EXPECT_EQ(doc->MarginLeft, 200);
     EXPECT_EQ(doc->Images, QStringList{QStringLiteral("1;2;100;0;/tmp/kept.gif")});
     EXPECT_EQ(stored(QStringLiteral("Margin")), storedMargins);
@@ -553,7 +555,7 @@ TEST_F(SetupDialog, PropertiesStoresFirstAndReturnsToThePrinter)
     }, dialog.get());
     find<QPushButton>("BtnSetup")->click();
     delete watch.data();
-    EXPECT_EQ(opened, Printer().DeviceName().isEmpty() ? QString() : QStringLiteral("QPageSetupDialog"));
+    EXPECT_EQ(opened, m_systemPrinters.DeviceName().isEmpty() ? QString() : QStringLiteral("QPageSetupDialog"));
     EXPECT_EQ(doc->MarginLeft, 250);
     EXPECT_EQ(dialog->focusWidget(), find<QWidget>("cbxPrinters"));
 }
@@ -621,6 +623,8 @@ namespace {
 // The printers of the test's private CUPS server (tests/printer).
 class SetupDialogPrinters : public ReportFixture
 {
+protected:
+    TTrvPrinter m_systemPrinters;
 };
 
 TEST_F(SetupDialogPrinters, ListsSurviveATranslation)
@@ -631,7 +635,7 @@ TEST_F(SetupDialogPrinters, ListsSurviveATranslation)
             FAIL() << reason.toStdString();
         GTEST_SKIP() << reason.toStdString();
     }
-    Printer().SetPrinterIndex(1);
+    m_systemPrinters.SetPrinterIndex(1);
     TTrvDocument document;
     document.VarFont = QStringLiteral("DejaVu Sans");
     const auto listsThePrinters = [](TtrvPrintSetupDlg *setup, const char *when) {
@@ -649,10 +653,10 @@ TEST_F(SetupDialogPrinters, ListsSurviveATranslation)
         setup->reject();
     });
     steps.Start();
-    EXPECT_FALSE(EditPageSetup(document, false));
+    EXPECT_FALSE(EditPageSetup(document, m_systemPrinters, false));
     EXPECT_TRUE(steps.Done()) << steps.Pending().toStdString();
     ASSERT_TRUE(TestPrinters::Install({}));
-    Printer().SetPrinterIndex(-1);
+    m_systemPrinters.SetPrinterIndex(-1);
 }
 
 } // namespace
@@ -691,7 +695,7 @@ TEST_F(PageSetupEntry, F2ChoosesTheFilesOfTheFileFields)
             setup->reject();
         });
         steps.Start();
-        EXPECT_FALSE(EditPageSetup(*doc, true));
+        EXPECT_FALSE(EditPageSetup(*doc, m_systemPrinters, true));
         steps.Stop();
         EXPECT_TRUE(steps.Done()) << steps.Pending().toStdString();
         EXPECT_EQ(chosen, c.file);
