@@ -99,7 +99,8 @@ public:
     // standard setup 0 applies. Then reads the printer.
     void LoadSettings();
     void LoadSettings(const TTrvIniFile &ini);
-    // Writes the page setup; answers whether it reached the file.
+    // Writes the page setup, its lists without the empty lines at their ends (which it drops from them);
+    // answers whether it reached the file.
     bool SaveSettings();
     bool SaveSettings(TTrvIniFile &ini);
     // Clears the title and head lines and sets the right head line to "Page @PAGE@" (in the current

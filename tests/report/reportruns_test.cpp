@@ -390,6 +390,7 @@ QStringList pageSetupFields(const TTrvDocument &d)
 // with the run: the page setup the report keeps is the same afterwards, on paper and in HTML.
 TEST_F(ReportRunsTest, ARunLeavesThePageSetupAsItWas)
 {
+    // Lists without empty lines at their ends: a printer run stores the page setup, which drops those.
     TTrvDocument &setup = m_report->PageSetup();
     setup.FootLeft = {QStringLiteral("Club"), QStringLiteral("@DATE@")};
     setup.FootRight = {QStringLiteral("Page @PAGE@")};
