@@ -22,12 +22,6 @@ constexpr TStandardSetup StandardSetups[2] = {
     {true, 130, 130, 110, 100, 2, 150},
 };
 
-void trimEmptyTail(QStringList &lines)
-{
-    while (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-}
-
 } // namespace
 
 TPageImage TPageImage::Parse(const QString &line)
@@ -50,6 +44,13 @@ TPageImage TPageImage::Parse(const QString &line)
 QString DocumentKey(const QString &name, const QString &suffix)
 {
     return QStringLiteral("DF") + name + suffix;
+}
+
+QStringList WithoutEmptyTail(QStringList lines)
+{
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
 }
 
 TTrvDocument::TTrvDocument()
@@ -122,7 +123,13 @@ void TTrvDocument::ResetTexts()
     HeadRight << Language().GetText(QStringLiteral("G"), 55) + QStringLiteral("@PAGE@");
 }
 
-QString TTrvDocument::Describe()
+void TTrvDocument::TrimFootLines()
+{
+    for (QStringList *lines : {&FootLeft, &FootCenter, &FootRight})
+        *lines = WithoutEmptyTail(*lines);
+}
+
+QString TTrvDocument::Describe() const
 {
     QString text = PaperName(PaperIndex) + QStringLiteral(" - ") + (Landscape ? m_landscapeName : m_portraitName);
     if (PaperIndex == 0)
@@ -174,27 +181,18 @@ qint32 TTrvDocument::LineHeight() const
     return std::max<qint32>(1, MulDiv(BaseFontSize(), 254, 600));
 }
 
-int TTrvDocument::FootLineCount()
+int TTrvDocument::FootLineCount() const
 {
-    trimEmptyTail(FootLeft);
-    trimEmptyTail(FootCenter);
-    trimEmptyTail(FootRight);
-    return int(std::max({FootLeft.size(), FootCenter.size(), FootRight.size()}));
+    return int(std::max({WithoutEmptyTail(FootLeft).size(), WithoutEmptyTail(FootCenter).size(),
+                         WithoutEmptyTail(FootRight).size()}));
 }
 
-qint32 TTrvDocument::FootHeight()
+qint32 TTrvDocument::FootHeight() const
 {
     const qint64 height = qint64(FootLineCount()) * LineHeight();
     if (height <= 0)
         return 0;
     return qint32(std::min<qint64>(height + MulDiv(LineHeight(), 4, 5), INT32_MAX));
-}
-
-bool TTrvDocument::FindColumn(qint32 x)
-{
-    bool found = false;
-    CurColumn = Columns.FindColumn(x, &found);
-    return found;
 }
 
 qint32 TTrvDocument::PaperX(qint32 x, int pageColumn) const

@@ -63,8 +63,6 @@ public:
     QString FixFont = QStringLiteral("Courier New");
     QString VarFont = QStringLiteral("Arial");
     QString HtmlTemplate;
-    // Index of the layout column last used for a cell.
-    int CurColumn = 0;
     qint32 MarginLeft = 150;
     qint32 MarginRight = 150;
     qint32 MarginTop = 100;
@@ -102,14 +100,18 @@ public:
     // standard setup 0 applies. The printer and its paper are not stored: they stay as read.
     void LoadSettings();
     void LoadSettings(const TTrvIniFile &ini);
-    // Writes the page setup; answers whether it reached the file.
+    // Writes the page setup, its lists without the empty lines at their ends (which it drops from them);
+    // answers whether it reached the file.
     bool SaveSettings();
     bool SaveSettings(TTrvIniFile &ini);
     // Clears the title and head lines and sets the right head line to "Page @PAGE@" (in the current
     // language).
     void ResetTexts();
+    // Drops the empty lines at the ends of the three foot lists, as an editor of them does; the foot
+    // measures and the composition never need it.
+    void TrimFootLines();
     // "A4 - Portrait,  (180 x 277 mm)" for the setup dialog.
-    QString Describe();
+    QString Describe() const;
 
     // The paper length, or its width in landscape; PageWidth the other side.
     qint32 PageHeight() const;
@@ -122,14 +124,10 @@ public:
     qint32 BaseFontSize() const;
     // 1.2 times the report font size; never below 1.
     qint32 LineHeight() const;
-    // Drops empty lines at the ends of the three foot lists, then answers the longest list's count.
-    int FootLineCount();
+    // The longest foot list's count, empty lines at the ends of the lists not counted.
+    int FootLineCount() const;
     // The foot lines plus 0.8 lines of space; 0 without foot lines.
-    qint32 FootHeight();
-
-    // CurColumn := the first layout column starting right of x (thousandths), else the last one; answers
-    // whether one starts right of x.
-    bool FindColumn(qint32 x);
+    qint32 FootHeight() const;
 
     // Paper position of a report position: across from the left paper edge for x thousandths of page
     // column pageColumn, down from the top paper edge for y tenths of a line.
@@ -144,3 +142,7 @@ private:
 
 // Settings keys of a document named name: "DF" + name + suffix.
 QString DocumentKey(const QString &name, const QString &suffix);
+
+// The lines without the empty lines at their end: the foot lines as they count and are printed (a list
+// read back from a longer stored one ends in empty lines).
+QStringList WithoutEmptyTail(QStringList lines);

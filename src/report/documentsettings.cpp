@@ -110,8 +110,7 @@ bool TTrvDocument::SaveSettings(TTrvIniFile &ini)
     ini.WriteString(PrinterSection, DocumentKey(Name, QStringLiteral("Fonts")), fonts.join(QLatin1Char(',')));
 
     for (const auto &[letter, lines] : storedLists(*this)) {
-        while (!lines->isEmpty() && lines->last().isEmpty())
-            lines->removeLast();
+        *lines = WithoutEmptyTail(*lines);
         for (int k = 0; k < lines->size(); ++k)
             ini.WriteString(PrinterSection, listKey(Name, letter, k), lines->at(k));
         // Lines left over from a longer list read back as empty lines, which count for nothing.

@@ -29,12 +29,12 @@ void THtmlOutput::Finish(TTrvReport &report, bool)
 // The foot lines once at the end, left, centred and right; the title from the title or head lines.
 void THtmlOutput::writeFoot(TTrvReport &report)
 {
-    TTrvDocument &doc = report.Document();
+    const TTrvDocument &doc = report.Document();
     // Empty lines at the ends of the foot lists are dropped here as on paper.
     const int n = doc.FootLineCount();
-    const QStringList &left = doc.FootLeft;
-    const QStringList &center = doc.FootCenter;
-    const QStringList &right = doc.FootRight;
+    const QStringList left = WithoutEmptyTail(doc.FootLeft);
+    const QStringList center = WithoutEmptyTail(doc.FootCenter);
+    const QStringList right = WithoutEmptyTail(doc.FootRight);
     if (n > 0) {
         m_page.SetFontStep(10);
         if (m_page.WriterState() != THtmlFile::wsAfterRule)

@@ -25,7 +25,7 @@ TPageComposition::TPageComposition(TTrvReport &report, TReportRunState &run, TPa
 void TPageComposition::NewPage()
 {
     startPage();
-    TTrvDocument &doc = m_document;
+    const TTrvDocument &doc = m_document;
     if (m_run.PageColumn == 0 || doc.HeadOnColumn) {
         m_report.TextLines(0, 0, tsLeft, doc.HeadLeft);
         const int a = qMax(doc.HeadRight.count(), doc.HeadLeft.count());
@@ -71,10 +71,11 @@ void TPageComposition::startPage()
 
 void TPageComposition::drawFootLines()
 {
-    TTrvDocument &doc = m_document;
+    const TTrvDocument &doc = m_document;
     m_report.SetFontPitch(TFontPitch::Variable);
     m_report.SetFontSize(doc.BaseFontSize());
     m_report.SetFontPercent(MulDiv(m_report.ReportFontPercent(), doc.FootFontPercent, 100));
+    // Empty lines at the ends of the foot lists neither print nor move the foot block.
     const int count = doc.FootLineCount();
     // The last foot line falls on the last full line above the bottom margin.
     const int top = Saturated((qint64(doc.UsableHeight()) / doc.LineHeight() - count + 1) * 10);
@@ -83,9 +84,9 @@ void TPageComposition::drawFootLines()
         const qint64 span = (qint64(doc.ColumnWidth()) + doc.ColDist) * (qint64(doc.ColCount) - 1);
         const int right =
             doc.HeadOnColumn ? 1000 : Saturated(1000 + qint64(MulDiv(Saturated(span), 1000, doc.ColumnWidth())));
-        m_report.TextLines(0, top, tsLeft, doc.FootLeft);
-        m_report.TextLines(right / 2, top, tsCenter, doc.FootCenter);
-        m_report.TextLines(right, top, tsRight, doc.FootRight);
+        m_report.TextLines(0, top, tsLeft, WithoutEmptyTail(doc.FootLeft));
+        m_report.TextLines(right / 2, top, tsCenter, WithoutEmptyTail(doc.FootCenter));
+        m_report.TextLines(right, top, tsRight, WithoutEmptyTail(doc.FootRight));
     }
     m_report.SetFontPercent(m_report.ReportFontPercent());
 }
@@ -159,7 +160,7 @@ bool TPageComposition::EndPage(bool force)
 
 bool TPageComposition::NeedLines(int h)
 {
-    TTrvDocument &doc = m_document;
+    const TTrvDocument &doc = m_document;
     const qint64 room = qint64(doc.UsableHeight()) - doc.FootHeight();
     if (room < MulDiv(Saturated(qint64(h) + m_run.PosY), doc.LineHeight(), 10)) {
         m_report.NextPage();

@@ -55,7 +55,8 @@ private:
     int textWidthAt(const QString &text, TTextStyle style, int tenths);
 
     TTrvReport &m_report;
-    TTrvDocument &m_document;
+    // The page the run composes on; the composition only reads it.
+    const TTrvDocument &m_document;
     TReportRunState &m_run;
     TPagedOutput *m_output;
     // The current sheet's surface; null while no sheet is open.

@@ -21,15 +21,15 @@ void TPageComposition::FontChanged()
 
 void TPageComposition::Cell(int col, const QString &text, TTextStyle style)
 {
-    TTrvDocument &doc = m_document;
-    const TColDivList &columns = doc.Columns;
+    const TColDivList &columns = m_document.Columns;
     if (col < 0) {
-        doc.FindColumn(m_run.PosX);
+        // The first column starting right of the current position, else the last one.
+        m_run.CurColumn = columns.FindColumn(m_run.PosX);
     } else {
         BSAssert(col < columns.Count(), QStringLiteral("Spalte %1 gibt es im Spaltenlayout nicht!").arg(col));
-        doc.CurColumn = col;
+        m_run.CurColumn = col;
     }
-    const int current = doc.CurColumn;
+    const int current = m_run.CurColumn;
     const qint32 x = columns.Anchor(current);
     if (x >= 0) {
         static const TTextStyle alignBits[] = {tsLeft, tsRight, tsCenter};

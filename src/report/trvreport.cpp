@@ -97,6 +97,7 @@ void TTrvReport::compose(TReportOutput &output)
     m_run.PageOpen = false;
     // Nothing of an earlier run that ended early carries over, also when OnAllExemplare composes.
     m_run.PageColumn = 0;
+    m_run.CurColumn = 0;
     m_run.PosX = 0;
     m_run.PosY = -1;
     m_run.ExemplarNo = 0;

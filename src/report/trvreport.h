@@ -38,6 +38,8 @@ struct TReportRunState {
     bool PageOpen = false;
     // Index of the current page column on the sheet.
     int PageColumn = 0;
+    // Index of the layout column last used for a cell.
+    int CurColumn = 0;
     int PosX = 0;
     // -1 while no page is open.
     int PosY = -1;
@@ -142,6 +144,7 @@ public:
     int PageNo() const { return m_run.PageNo; }
     bool PageOpen() const { return m_run.PageOpen; }
     int PageColumn() const { return m_run.PageColumn; }
+    int CurColumn() const { return m_run.CurColumn; }
     int PosX() const { return m_run.PosX; }
     int PosY() const { return m_run.PosY; }
     int HeadHeight() const { return m_run.HeadHeight; }

@@ -155,9 +155,21 @@ TEST_F(DocumentTest, FootLinesCountWithoutTheirEmptyTails)
     EXPECT_EQ(doc.FootHeight(), 0);
     doc.FootLeft << QStringLiteral("a") << QString() << QStringLiteral("b") << QString() << QString();
     doc.FootRight << QString() << QString() << QString() << QString() << QString() << QString();
+    const TTrvDocument before = doc;
     EXPECT_EQ(doc.FootLineCount(), 3);
+    EXPECT_EQ(doc.FootHeight(), 3 * 48 + 38);
+    EXPECT_EQ(doc.Describe(), QStringLiteral("A4 - Portrait,  (180 x 258 mm)"));
+    // Counting and measuring leave the lists as they are.
+    EXPECT_EQ(doc.FootLeft, before.FootLeft);
+    EXPECT_EQ(doc.FootCenter, before.FootCenter);
+    EXPECT_EQ(doc.FootRight, before.FootRight);
+
+    // Trimming, as an editor of the lists does, drops the empty tails only.
+    doc.TrimFootLines();
     EXPECT_EQ(doc.FootLeft.size(), 3);
+    EXPECT_EQ(doc.FootLeft, (QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")}));
     EXPECT_TRUE(doc.FootRight.isEmpty());
+    EXPECT_EQ(doc.FootLineCount(), 3);
     EXPECT_EQ(doc.FootHeight(), 3 * 48 + 38);
 }
 
@@ -170,18 +182,6 @@ TEST_F(DocumentTest, NoUsableWidthNeverGivesAZeroLineHeight)
     EXPECT_LT(doc.ColumnWidth(), 0);
     EXPECT_EQ(doc.BaseFontSize(), 1);
     EXPECT_EQ(doc.LineHeight(), 1);
-}
-
-TEST_F(DocumentTest, FindColumnSetsTheCurrentColumn)
-{
-    TTrvDocument doc;
-    doc.Columns.Parse(QStringLiteral("C41;C51"));
-    EXPECT_TRUE(doc.FindColumn(50));
-    EXPECT_EQ(doc.CurColumn, 2);
-    EXPECT_FALSE(doc.FindColumn(950));
-    EXPECT_EQ(doc.CurColumn, 2);
-    EXPECT_TRUE(doc.FindColumn(0));
-    EXPECT_EQ(doc.CurColumn, 1);
 }
 
 TEST_F(DocumentTest, PaperPositionsOfReportPositions)

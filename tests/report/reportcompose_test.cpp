@@ -193,6 +193,7 @@ TEST_F(ReportComposeTest, TrailingEmptyFootLinesNeitherTakeSpaceNorMoveTheFoot)
     struct Outcome {
         int footY = 0;
         size_t linesOnFirstSheet = 0;
+        size_t textsOnFirstSheet = 0;
     };
     auto run = [](const QStringList &left, const QStringList &center) {
         TRecordingPrintJob job;
@@ -208,13 +209,15 @@ TEST_F(ReportComposeTest, TrailingEmptyFootLinesNeitherTakeSpaceNorMoveTheFoot)
         report.PrintToPrinter(status);
         const auto feet = job.textsOn(0, QStringLiteral("Foot"));
         EXPECT_EQ(feet.size(), 1u);
-        return Outcome{feet.empty() ? -1 : feet[0].From.y(), job.textsOn(0, QStringLiteral("Line ")).size()};
+        return Outcome{feet.empty() ? -1 : feet[0].From.y(), job.textsOn(0, QStringLiteral("Line ")).size(),
+                       job.textsOn(0, QString()).size()};
     };
     const Outcome plain = run({QStringLiteral("Foot")}, {});
     const Outcome padded = run({QStringLiteral("Foot"), QString(), QString()}, {QString(), QString()});
 
     EXPECT_EQ(padded.footY, plain.footY);
     EXPECT_EQ(padded.linesOnFirstSheet, plain.linesOnFirstSheet);
+    EXPECT_EQ(padded.textsOnFirstSheet, plain.textsOnFirstSheet) << "the empty lines are not drawn either";
     // One foot line on A4 portrait: line 57 (2770 div 48), above it 1.8 lines of foot space.
     EXPECT_EQ(plain.footY, dots(doc().PaperY(570)));
     EXPECT_EQ(plain.linesOnFirstSheet, 55u);
@@ -412,11 +415,11 @@ TEST_F(ReportComposeTest, CellsFollowTheirColumnsAndAutomaticCellsMoveOn)
         r.NewPage(1);
         r.SetColumns(QStringLiteral("L200;C400;R400"));
         r.Cell(0, QStringLiteral("first"), 0);
-        positions.push_back(r.Document().CurColumn);
+        positions.push_back(r.CurColumn());
         r.Cell(-1, QString(), 0);
-        positions.push_back(r.Document().CurColumn);
+        positions.push_back(r.CurColumn());
         r.Cell(-1, QStringLiteral("third"), tsItalic);
-        positions.push_back(r.Document().CurColumn);
+        positions.push_back(r.CurColumn());
         r.Cell(1, QStringLiteral("centre"), 0);
     };
     print();
@@ -433,6 +436,44 @@ TEST_F(ReportComposeTest, CellsFollowTheirColumnsAndAutomaticCellsMoveOn)
     EXPECT_TRUE(third[0].Font.Italic);
     const int centreWidth = TRecordingSurface::FixedRuleWidth(centre[0].Text, centre[0].Font, Dpi);
     EXPECT_NEAR(centre[0].From.x() + centreWidth / 2, dots(doc().PaperX(400, 0)), 1);
+}
+
+// The column of an automatic cell is the first one that starts right of the position, else the last one;
+// the run keeps it as its current column.
+TEST_F(ReportComposeTest, AnAutomaticCellTakesTheFirstColumnStartingRightOfThePosition)
+{
+    const struct {
+        int x;
+        int column;
+        bool startsRight;
+    } cases[] = {{50, 2, true}, {950, 2, false}, {0, 1, true}};
+    struct Seen {
+        int posX, column;
+        bool startsRight;
+    };
+    std::vector<Seen> seen;
+    m_printout.noHead = true;
+    m_report->OnOneExemplar = [&](TTrvReport &r) {
+        r.NewPage(1);
+        r.SetColumns(QStringLiteral("C41;C51"));
+        for (const auto &c : cases) {
+            // An empty text moves the position to x and no further.
+            r.TextAt(c.x, r.PosY(), 0, QString());
+            Seen s{r.PosX(), 0, false};
+            r.Document().Columns.FindColumn(c.x, &s.startsRight);
+            r.Cell(-1, QString(), 0);
+            s.column = r.CurColumn();
+            seen.push_back(s);
+        }
+    };
+    print();
+
+    ASSERT_EQ(seen.size(), std::size(cases));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].posX, cases[i].x);
+        EXPECT_EQ(seen[i].column, cases[i].column) << cases[i].x;
+        EXPECT_EQ(seen[i].startsRight, cases[i].startsRight) << cases[i].x;
+    }
 }
 
 // A cell text that does not fit its column with a blank's room to spare is drawn in a font reduced, by

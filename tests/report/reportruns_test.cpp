@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -348,6 +349,82 @@ TEST_F(ReportRunsTest, APrinterRunStoresThePageSetupAndNamesItsJob)
     EXPECT_TRUE(SettingsFile()
                     .ReadString(QStringLiteral("Printer"), QStringLiteral("DFHoch75Margin"), QString())
                     .startsWith(QStringLiteral("222;150;")));
+}
+
+// Every field of a page setup, named, to compare two of them.
+QStringList pageSetupFields(const TTrvDocument &d)
+{
+    auto flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+    const QList<std::pair<const char *, QString>> fields{
+        {"Name", d.Name},
+        {"FixCharPerLine", QString::number(d.FixCharPerLine)},
+        {"HTMLWidth", QString::number(d.HTMLWidth)},
+        {"HeadOnColumn", flag(d.HeadOnColumn)},
+        {"PrinterName", d.PrinterName},
+        {"Columns", d.Columns.AsText()},
+        {"PaperIndex", QString::number(d.PaperIndex)},
+        {"FixFont", d.FixFont},
+        {"VarFont", d.VarFont},
+        {"HtmlTemplate", d.HtmlTemplate},
+        {"Margins",
+         QStringLiteral("%1 %2 %3 %4").arg(d.MarginLeft).arg(d.MarginRight).arg(d.MarginTop).arg(d.MarginBottom)},
+        {"Address", QStringLiteral("%1 %2").arg(d.AddressLeft).arg(d.AddressTop)},
+        {"Columns on a sheet", QStringLiteral("%1 %2").arg(d.ColCount).arg(d.ColDist)},
+        {"FootFontPercent", QString::number(d.FootFontPercent)},
+        {"Landscape", flag(d.Landscape)},
+        {"TitleLines", d.TitleLines.join(u'|')},
+        {"HeadLeft", d.HeadLeft.join(u'|')},
+        {"HeadRight", d.HeadRight.join(u'|')},
+        {"FootLeft", d.FootLeft.join(u'|')},
+        {"FootCenter", d.FootCenter.join(u'|')},
+        {"FootRight", d.FootRight.join(u'|')},
+        {"Images", d.Images.join(u'|')},
+        {"Options", QString::number(d.Options().toInt())},
+    };
+    QStringList named;
+    for (const auto &[name, value] : fields)
+        named << QString::fromLatin1(name) + QLatin1Char('=') + value;
+    return named;
+}
+
+// What a printout changes for its run (orientation, margins, page columns, texts, the column layout) stays
+// with the run: the page setup the report keeps is the same afterwards, on paper and in HTML.
+TEST_F(ReportRunsTest, ARunLeavesThePageSetupAsItWas)
+{
+    // Lists without empty lines at their ends: a printer run stores the page setup, which drops those.
+    TTrvDocument &setup = m_report->PageSetup();
+    setup.FootLeft = {QStringLiteral("Club"), QStringLiteral("@DATE@")};
+    setup.FootRight = {QStringLiteral("Page @PAGE@")};
+    setup.Images = {QStringLiteral("5;5;100;0;missing.bmp")};
+    const QStringList before = pageSetupFields(setup);
+    m_printout.headLeft = {QStringLiteral("Results")};
+    m_printout.lines = 80;
+    m_printout.init = [](TTrvReport &r) {
+        TTrvDocument &doc = r.Document();
+        doc.TitleLines = {QStringLiteral("Title")};
+        doc.Landscape = true;
+        doc.MarginLeft = doc.MarginRight = doc.MarginTop = doc.MarginBottom = 100;
+        doc.ColCount = 2;
+        doc.ColDist = 100;
+        doc.HeadOnColumn = true;
+        doc.FootCenter = {QStringLiteral("For this run")};
+    };
+
+    const struct {
+        const char *run;
+        std::function<void()> start;
+    } runs[] = {
+        {"printer", [this] { TTrvSilentStatus status; m_report->PrintToPrinter(status); }},
+        {"HTML", [this] { runHtml(); }},
+    };
+    for (const auto &run : runs) {
+        run.start();
+        EXPECT_EQ(pageSetupFields(setup), before) << run.run;
+        EXPECT_EQ(&m_report->Document(), &setup) << run.run;
+        const TTrvDocument &composed = m_report->LastRunDocument();
+        EXPECT_TRUE(composed.Landscape) << run.run;
+        EXPECT_EQ(composed.ColCount, 2) << run.run;
+    }
 }
 
 TEST_F(ReportRunsTest, LoadedReadsThePageSetupStoredUnderTheDocumentsName)

@@ -236,6 +236,8 @@ void TtrvPrintSetupDlg::LoadFromDocument()
     m_ui->memFootLeft->SetLines(doc.FootLeft);
     m_ui->memFootCenter->SetLines(doc.FootCenter);
     m_ui->memFootRight->SetLines(doc.FootRight);
+    // The dialog edits the foot lines without the empty lines a shortened stored list leaves at their ends.
+    doc.TrimFootLines();
 
     m_imageGuard = true;
     m_ui->lbxImages->clear();
@@ -332,6 +334,7 @@ void TtrvPrintSetupDlg::StoreToDocument()
     doc.FootLeft = m_ui->memFootLeft->Lines();
     doc.FootCenter = m_ui->memFootCenter->Lines();
     doc.FootRight = m_ui->memFootRight->Lines();
+    doc.TrimFootLines();
 
     // The entry being edited counts; entries without a file are dropped.
     CommitAndLoadImage();

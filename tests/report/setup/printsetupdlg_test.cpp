@@ -352,6 +352,32 @@ TEST_F(SetupDialog, DefaultMenuKeepsPortraitWithoutOrientationOption)
     EXPECT_EQ(edit("edtColCount")->Text(), QStringLiteral("1"));
 }
 
+// A foot list read back from a longer stored one ends in empty lines: the memo shows it as stored, the
+// dialog keeps and stores the lines without that empty tail, and empty lines typed at the end are dropped
+// the same way; "Standard" then shows the lines without it.
+TEST_F(SetupDialog, FootLinesAreEditedWithoutTheirEmptyTails)
+{
+    doc->FootLeft = {QStringLiteral("Club"), QString(), QString()};
+    open();
+    TTrvMemo *left = find<TTrvMemo>("memFootLeft");
+    EXPECT_EQ(left->toPlainText(), QStringLiteral("Club\n\n"));
+    EXPECT_EQ(doc->FootLeft, QStringList{QStringLiteral("Club")});
+    EXPECT_EQ(find<QLabel>("lblFootCount")->text(), QStringLiteral("Footer: 1 line(s)"));
+
+    pages()->setCurrentIndex(1);
+    find<TTrvMemo>("memFootCenter")->setFocus();
+    QTest::keyClicks(find<TTrvMemo>("memFootCenter"), QStringLiteral("Meet"));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(find<TTrvMemo>("memFootCenter"), Qt::Key_Return);
+    find<TTrvMemo>("memFootRight")->setFocus();
+    EXPECT_EQ(doc->FootCenter, QStringList{QStringLiteral("Meet")});
+    EXPECT_EQ(doc->FootLeft, QStringList{QStringLiteral("Club")});
+
+    dialog->ApplyDefaults(0);
+    EXPECT_EQ(left->toPlainText(), QStringLiteral("Club"));
+    EXPECT_EQ(find<TTrvMemo>("memFootCenter")->toPlainText(), QStringLiteral("Meet"));
+}
+
 TEST_F(SetupDialog, FooterPageShowsTheLineCount)
 {
     open();
