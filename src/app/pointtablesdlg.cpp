@@ -154,9 +154,9 @@ void TFPointTables::ExportCsv()
     const QString file = chooseCsv(this, true, text(TTablesText::ExportCaption), start);
     if (file.isEmpty())
         return;
-    QString error;
+    TTableProblem error;
     if (!WriteBaseTimesCsvFile(BaseTimesOfTable(*cls).list, file, &error)) {
-        ShowMessageBox(text(TTablesText::CannotWrite, {error}), true, false);
+        ShowMessageBox(text(TTablesText::CannotWrite, {TableProblemText(error)}), true, false);
         return;
     }
     ShowMessageBox(text(TTablesText::Exported, {selected->name, QDir::toNativeSeparators(file)}), false, false);
@@ -179,9 +179,9 @@ void TFPointTables::RemoveTable()
         return;
     if (!AskYesNo(RemoveTableQuestion(*selected, Language())))
         return;
-    QString error;
+    TTableProblem error;
     if (!RemoveUserTable(m_tables, selected->id, m_locations, &error))
-        ShowMessageBox(text(TTablesText::CannotRemove, {error}), true, false);
+        ShowMessageBox(text(TTablesText::CannotRemove, {TableProblemText(error)}), true, false);
 }
 
 QTreeWidget *TFPointTables::Tables() const { return m_ui->TVTables; }

@@ -7,13 +7,12 @@
 #include "i18n/language.h"
 #include "i18n/swimtexts.h"
 #include "points/controller.h"
-#include "points/tablefolders.h"
+#include "tablefiles/filebytes.h"
 #include "tablefiles/importpreview.h"
 #include "tablefiles/usertables.h"
 
 #include "ui_tableimportdlg.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 
@@ -71,16 +70,7 @@ TFTableImport::~TFTableImport() = default;
 void TFTableImport::readFile(const QString &csvPath)
 {
     m_sourceName = QFileInfo(csvPath).fileName();
-    QFile file(csvPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_readProblems.append({0, QStringLiteral("%1 cannot be read (%2)").arg(csvPath, file.errorString())});
-        return;
-    }
-    m_csv = file.read(MaxTableFileSize + 1);
-    if (m_csv.size() > MaxTableFileSize) {
-        m_readProblems.append({0, QStringLiteral("%1 is larger than %2 MB").arg(csvPath).arg(MaxTableFileSize / (1024 * 1024))});
-        m_csv.clear();
-    }
+    m_csv = ReadUserFileBytes(csvPath, &m_readProblems).value_or(QByteArray());
 }
 
 void TFTableImport::idChanged()
@@ -126,7 +116,7 @@ void TFTableImport::refresh()
     m_ui->LblTarget->setText(ImportTargetText(m_target, Language()));
     m_ui->LblState->setText(ImportStateText(m_import, Language()));
     m_ui->LWProblems->clear();
-    m_ui->LWProblems->addItems(ProblemTexts(m_import.problems));
+    m_ui->LWProblems->addItems(TableProblemTexts(m_import.problems));
     m_ui->BtnImport->setEnabled(m_import.Usable());
     showRows();
 }
@@ -154,7 +144,7 @@ void TFTableImport::importClicked()
     }
     // The file could not be written or used: the reason joins the problems, and the dialog stays open.
     m_ui->LWProblems->clear();
-    m_ui->LWProblems->addItems(ProblemTexts(m_import.problems));
+    m_ui->LWProblems->addItems(TableProblemTexts(m_import.problems));
     m_ui->LblState->setText(ImportStateText(m_import, Language()));
     m_ui->BtnImport->setEnabled(false);
 }

@@ -1,5 +1,7 @@
 #include "base/initext.h"
 
+#include "base/inilines.h"
+
 #include <QHash>
 
 namespace {
@@ -24,37 +26,6 @@ QString foldedName(QStringView name)
     return folded;
 }
 
-// The name of a section header line (trimmed): "[name]", or "[name]" followed by a comment after ";".
-// Answers false for any other line.
-bool headerName(QStringView line, QStringView *name)
-{
-    if (line.size() < 2 || !line.startsWith(QLatin1Char('[')))
-        return false;
-    if (line.endsWith(QLatin1Char(']'))) {
-        *name = line.sliced(1, line.size() - 2).trimmed();
-        return true;
-    }
-    for (qsizetype close = line.indexOf(QLatin1Char(']')); close > 0; close = line.indexOf(QLatin1Char(']'), close + 1)) {
-        if (line.sliced(close + 1).trimmed().startsWith(QLatin1Char(';'))) {
-            *name = line.sliced(1, close - 1).trimmed();
-            return true;
-        }
-    }
-    return false;
-}
-
-// The line that starts at *position, without its end (CR LF, LF or CR); moves *position past the end.
-QStringView nextLine(QStringView text, qsizetype *position)
-{
-    const qsizetype start = *position;
-    qsizetype end = start;
-    while (end < text.size() && text[end] != QLatin1Char('\n') && text[end] != QLatin1Char('\r'))
-        ++end;
-    const bool crLf = end + 1 < text.size() && text[end] == QLatin1Char('\r') && text[end + 1] == QLatin1Char('\n');
-    *position = end + (crLf ? 2 : 1);
-    return text.sliced(start, end - start);
-}
-
 } // namespace
 
 TBSIniText::TBSIniText()
@@ -75,31 +46,22 @@ TBSIniText TBSIniText::parse(const QString &text)
     };
     // Lines are looked at in place; only section names are copied.
     for (qsizetype position = 0; position < text.size();) {
-        const QStringView raw = nextLine(text, &position);
+        const TBSIniLine line = BSReadIniLine(text, &position);
         Line read;
-        read.start = raw.data() - text.data();
-        read.size = raw.size();
-        const QStringView line = raw.trimmed();
-        if (QStringView name; headerName(line, &name)) {
+        read.start = line.text.data() - text.data();
+        read.size = line.text.size();
+        if (line.kind == TBSIniLine::Kind::Section) {
             endSection();
             Section section;
-            section.name = name.toString();
+            section.name = line.name.toString();
             section.hasHeader = true;
             ini.m_sections.push_back(std::move(section));
             ini.indexSection(ini.m_sections.size() - 1);
-            gathered.push_back(read);
-            continue;
-        }
-        if (!line.isEmpty() && !line.startsWith(QLatin1Char(';'))) {
-            const qsizetype eq = line.indexOf(QLatin1Char('='));
-            const QStringView key = eq > 0 ? line.first(eq).trimmed() : QStringView();
-            if (!key.isEmpty()) {
-                const QStringView value = line.sliced(eq + 1).trimmed();
-                read.keyStart = key.data() - raw.data();
-                read.keySize = key.size();
-                read.valueStart = value.data() - raw.data();
-                read.valueSize = value.size();
-            }
+        } else if (line.kind == TBSIniLine::Kind::Entry) {
+            read.keyStart = line.key.data() - line.text.data();
+            read.keySize = line.key.size();
+            read.valueStart = line.value.data() - line.text.data();
+            read.valueSize = line.value.size();
         }
         gathered.push_back(read);
     }

@@ -1,6 +1,7 @@
 #include "calculator/tabletexts.h"
 
 #include "i18n/bsformat.h"
+#include "i18n/bslanguage.h"
 #include "i18n/language.h"
 
 namespace {
@@ -14,6 +15,14 @@ QString item(const TLanguage &catalogue, TTablesText text, int item)
 QString counted(const TLanguage &catalogue, TTablesText text, int count)
 {
     return BSFormat(item(catalogue, text, count == 0 ? 1 : count == 1 ? 2 : 3), {count});
+}
+
+// The named message in the language loaded, filled with the values; in English when it has no translation.
+QString tableMessage(TTableMessage message, const QVariantList &args)
+{
+    const QString key = QStringLiteral("#TableFiles.") + TableMessageName(message);
+    const QString format = BSText(key);
+    return BSFormat(format == key ? TableMessageEnglish(message) : format, args);
 }
 
 QString tableName(const QString &name, const QString &version)
@@ -86,4 +95,18 @@ QString RemoveTableQuestion(const TTableDataState &state, const TLanguage &catal
 {
     return TablesText(catalogue, state.fillsBuiltIn ? TTablesText::RemoveBaseTimes : TTablesText::RemoveTable,
                       {state.name, state.path});
+}
+
+QString TableProblemText(const TTableProblem &problem)
+{
+    const QString message = problem.named ? tableMessage(*problem.named, problem.args) : problem.message;
+    return problem.line > 0 ? tableMessage(TTableMessage::OnLine, {problem.line, message}) : message;
+}
+
+QStringList TableProblemTexts(const TTableProblems &problems)
+{
+    QStringList texts;
+    for (const TTableProblem &problem : ProblemsByLine(problems))
+        texts << TableProblemText(problem);
+    return texts;
 }

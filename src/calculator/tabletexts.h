@@ -12,7 +12,8 @@
 class TLanguage;
 
 // The texts of the tables window and of a table without base times, from the numbered texts of section
-// S (114 to 135): GUI-free, so the window only shows them.
+// S (114 to 135), and the problems of table files it shows, from the keyed section "TableFiles": GUI-free,
+// so the window only shows them.
 
 enum class TTablesText {
     NoBaseTimes = 114,     // "%s ships without base times; import them with File → Point tables…"
@@ -61,3 +62,11 @@ QString ImportStateText(const TTableImport &import, const TLanguage &catalogue);
 
 // The question before a user's table is removed with its file.
 QString RemoveTableQuestion(const TTableDataState &state, const TLanguage &catalogue);
+
+// A problem of a table file in the language loaded: its named message as the keyed catalogue's section
+// "TableFiles" has it (a language file's [Data.TableFiles]), filled with its values, and its line in front
+// as that section's OnLine says; the English text where the section has no translation and for a
+// problem without a named message.
+QString TableProblemText(const TTableProblem &problem);
+// The problems sorted by line (line 0 first), each as TableProblemText.
+QStringList TableProblemTexts(const TTableProblems &problems);

@@ -57,8 +57,8 @@ int RunTableExportCommand(const QStringList &args, TCliContext &context)
         WriteCliText(context.out, BaseTimesCsvText(baseTimes.list));
         return CliOk;
     }
-    QString error;
+    TTableProblem error;
     if (!WriteBaseTimesCsvFile(baseTimes.list, out, &error))
-        return CliOutputFailure(context.err, error);
+        return CliOutputFailure(context.err, error.Text());
     return CliOk;
 }

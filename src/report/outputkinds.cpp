@@ -18,35 +18,39 @@ QString choosePrinter(TTrvPrinter &printer, const QString &name)
     return {};
 }
 
+// An output that writes the report into the file named by the target: the run gives the report the file
+// name, then prints with the output's print call.
+TReportOutputKind fileOutput(const QString &key, const QString &help, void (TTrvReport::*setFileName)(const QString &),
+                             void (TTrvReport::*print)(ITrvReportStatus &))
+{
+    TReportOutputKind kind;
+    kind.Key = key;
+    kind.ValueName = QStringLiteral("FILE");
+    kind.Help = help;
+    kind.Run = [setFileName, print](TTrvReport &report, const QString &target, int, ITrvReportStatus &status) {
+        (report.*setFileName)(target);
+        (report.*print)(status);
+    };
+    return kind;
+}
+
 QList<TReportOutputKind> outputKinds()
 {
-    TReportOutputKind pdf;
-    pdf.Key = QStringLiteral("pdf");
+    TReportOutputKind pdf = fileOutput(QStringLiteral("pdf"), QStringLiteral("write a PDF file"), &TTrvReport::SetPdfFileName,
+                                       &TTrvReport::PrintToPdf);
     pdf.CaptionText = 158; // "Output as PDF file"
     pdf.FilterText = 159;  // "All files (*.*)|*.*|PDF - files (*.pdf)|*.pdf"
     pdf.Extension = QStringLiteral(".pdf");
     pdf.SettingsKey = QStringLiteral("PdfFile");
-    pdf.ValueName = QStringLiteral("FILE");
-    pdf.Help = QStringLiteral("write a PDF file");
-    pdf.Run = [](TTrvReport &report, const QString &target, int, ITrvReportStatus &status) {
-        report.SetPdfFileName(target);
-        report.PrintToPdf(status);
-    };
 
-    TReportOutputKind html;
-    html.Key = QStringLiteral("html");
+    TReportOutputKind html = fileOutput(QStringLiteral("html"), QStringLiteral("write an HTML page"),
+                                        &TTrvReport::SetHtmlFileName, &TTrvReport::PrintToHtml);
     html.CaptionText = 59; // "Output as HTML file"
     html.FilterText = 95;  // "All (*.*)|*.*|HTML files (*.htm)|*.htm"
     html.Extension = QStringLiteral(".htm");
     html.ExtensionKey = QStringLiteral("HtmlExtension");
     html.SettingsKey = QStringLiteral("HtmlDir");
     html.KeepsFolder = true;
-    html.ValueName = QStringLiteral("FILE");
-    html.Help = QStringLiteral("write an HTML page");
-    html.Run = [](TTrvReport &report, const QString &target, int, ITrvReportStatus &status) {
-        report.SetHtmlFileName(target);
-        report.PrintToHtml(status);
-    };
 
     TReportOutputKind printer;
     printer.Key = QStringLiteral("printer");

@@ -1,10 +1,8 @@
 #include "tablefiles/basetimescsv.h"
 
-#include "points/tablefolders.h"
 #include "tablefiles/basetimewords.h"
 #include "tablefiles/csvrecords.h"
-
-#include <QFile>
+#include "tablefiles/filebytes.h"
 
 #include <algorithm>
 #include <array>
@@ -40,16 +38,16 @@ bool readHeader(const TCsvRecord &header, ColumnPositions *positions, TTableProb
         while (column < ColumnCount && name != columnName(column))
             ++column;
         if (column == ColumnCount)
-            problems->append({header.line, QStringLiteral("unknown column %1").arg(quoted(header.fields.at(i).trimmed()))});
+            problems->append(TableProblem(header.line, TTableMessage::UnknownColumn, {quoted(header.fields.at(i).trimmed())}));
         else if ((*positions)[column] >= 0)
-            problems->append({header.line, QStringLiteral("column %1 appears twice").arg(quoted(name))});
+            problems->append(TableProblem(header.line, TTableMessage::ColumnTwice, {quoted(name)}));
         else
             (*positions)[column] = i;
     }
     bool complete = true;
     for (const Column column : RequiredColumns) {
         if ((*positions)[column] < 0) {
-            problems->append({header.line, QStringLiteral("the header row has no column %1").arg(quoted(columnName(column)))});
+            problems->append(TableProblem(header.line, TTableMessage::MissingColumn, {quoted(columnName(column))}));
             complete = false;
         }
     }
@@ -81,51 +79,49 @@ public:
         // Spreadsheets end a row with empty fields where the header has none; a value there is a problem.
         for (qsizetype i = m_header.fields.size(); i < m_record.fields.size(); ++i) {
             if (!m_record.fields.at(i).trimmed().isEmpty()) {
-                problem(QStringLiteral("%1 fields, the header row has %2")
-                            .arg(m_record.fields.size())
-                            .arg(m_header.fields.size()));
+                problem(TTableMessage::ExtraFields, {int(m_record.fields.size()), int(m_header.fields.size())});
                 break;
             }
         }
 
-        if (const auto course = word(Pool, &ReadPoolWord, QStringLiteral("pool")))
+        if (const auto course = word(Pool, &ReadPoolWord))
             row.course = *course;
-        if (const auto gender = word(Gender, &ReadGenderWord, QStringLiteral("gender")))
+        if (const auto gender = word(Gender, &ReadGenderWord))
             row.gender = *gender;
 
         const auto from = age(AgeFrom, 0);
         const auto to = age(AgeTo, 1);
         if (from && to && *from >= 0 && *to >= 0 && *from > *to)
-            problem(QStringLiteral("age_from %1 is above age_to %2").arg(*from).arg(*to));
+            problem(TTableMessage::AgesReversed, {*from, *to});
         if (from && to)
             row.ages = AgesOf(*from, *to);
 
         const QString event = field(Event);
         if (event.isEmpty())
-            problem(QStringLiteral("no event"));
+            problem(TTableMessage::NoValue, {columnName(Event)});
         else if (const auto key = names.KeyOf(event))
             row.entry.key = *key;
         else
-            problem(QStringLiteral("unknown event %1").arg(quoted(event)));
+            problem(TTableMessage::UnknownValue, {columnName(Event), quoted(event)});
 
         const QString time = field(Time);
         if (time.isEmpty())
-            problem(QStringLiteral("no time"));
+            problem(TTableMessage::NoValue, {columnName(Time)});
         else if (const auto first = ReadWrittenTime(time))
             row.entry.first = *first;
         else
-            problem(QStringLiteral("bad time %1").arg(quoted(time)));
+            problem(TTableMessage::BadValue, {columnName(Time), quoted(time)});
 
         const QString time2 = field(Time2);
         if (!time2.isEmpty()) {
             if (const auto second = ReadWrittenTime(time2))
                 row.entry.second = *second;
             else
-                problem(QStringLiteral("bad time2 %1").arg(quoted(time2)));
+                problem(TTableMessage::BadValue, {columnName(Time2), quoted(time2)});
         }
         if (row.entry.first > 0 && row.entry.second > 0 && row.entry.second <= row.entry.first)
-            problem(QStringLiteral("time2 %1 is not slower than time %2")
-                        .arg(BSSwTimeToStr(row.entry.second, false), BSSwTimeToStr(row.entry.first, false)));
+            problem(TTableMessage::TimesReversed,
+                    {BSSwTimeToStr(row.entry.second, false), BSSwTimeToStr(row.entry.first, false)});
 
         if (m_problems->size() > problemsBefore)
             return std::nullopt;
@@ -139,19 +135,22 @@ private:
         return position >= 0 ? m_record.fields.value(position).trimmed() : QString();
     }
 
-    void problem(const QString &message) { m_problems->append({m_record.line, message}); }
+    void problem(TTableMessage message, const QVariantList &args = {})
+    {
+        m_problems->append(TableProblem(m_record.line, message, args));
+    }
 
     template<class T>
-    std::optional<T> word(Column column, std::optional<T> (*read)(QStringView), const QString &what)
+    std::optional<T> word(Column column, std::optional<T> (*read)(QStringView))
     {
         const QString text = field(column);
         if (text.isEmpty()) {
-            problem(QStringLiteral("no %1").arg(what));
+            problem(TTableMessage::NoValue, {columnName(column)});
             return std::nullopt;
         }
         const std::optional<T> value = read(text);
         if (!value)
-            problem(QStringLiteral("unknown %1 %2").arg(what, quoted(text)));
+            problem(TTableMessage::UnknownValue, {columnName(column), quoted(text)});
         return value;
     }
 
@@ -163,7 +162,7 @@ private:
             return BSSwAgeOpen;
         const auto value = ReadAgeWord(text);
         if (!value || *value < lowest) {
-            problem(QStringLiteral("bad %1 %2").arg(columnName(column), quoted(text)));
+            problem(TTableMessage::BadValue, {columnName(column), quoted(text)});
             return std::nullopt;
         }
         return value;
@@ -194,9 +193,8 @@ void addRow(const Row &row, TBaseTimeList *list, TTableProblems *problems)
         if (entry.key != row.entry.key)
             continue;
         if (entry.first != row.entry.first || entry.second != row.entry.second)
-            problems->append({row.entry.line, QStringLiteral("%1 of %2 is given twice with different times (first on line %3)")
-                                                  .arg(row.entry.key, group->Description())
-                                                  .arg(entry.line)});
+            problems->append(TableProblem(row.entry.line, TTableMessage::EventTwice,
+                                          {row.entry.key, group->Description(), entry.line}));
         return;
     }
     group->entries.push_back(row.entry);
@@ -213,16 +211,11 @@ void checkOverlaps(const TBaseTimeList &list, TTableProblems *problems)
             const TBaseTimeGroup &b = list[later];
             if (a.course == b.course && a.gender == b.gender) {
                 if (a.ages.Overlaps(b.ages))
-                    problems->append({b.line, QStringLiteral("the ages of %1 overlap those of %2 (line %3)")
-                                                  .arg(b.Description(), a.Description())
-                                                  .arg(a.line)});
+                    problems->append(
+                        TableProblem(b.line, TTableMessage::AgesOverlap, {b.Description(), a.Description(), a.line}));
             } else if (HidesAgesOf(a.Scope(), b.Scope())) {
-                problems->append({b.line, QStringLiteral("%1 (line %2) comes first and holds for ages of %3, so the "
-                                                         "table would not use these rows for them: give the rows of "
-                                                         "%3 first")
-                                              .arg(a.Description())
-                                              .arg(a.line)
-                                              .arg(b.Description())});
+                problems->append(TableProblem(b.line, TTableMessage::SectionHidden,
+                                              {a.Description(), a.line, b.Description(), b.Description()}));
             }
         }
     }
@@ -239,7 +232,7 @@ TBaseTimesCsv ReadBaseTimesCsv(QStringView text, const TEventNames &names)
     while (record != records.records.end() && record->IsBlank())
         ++record;
     if (record == records.records.end()) {
-        result.problems.append({0, QStringLiteral("the file holds no header row and no base times")});
+        result.problems.append(TableProblem(0, TTableMessage::NoHeaderRow));
         return result;
     }
     ColumnPositions positions;
@@ -254,7 +247,7 @@ TBaseTimesCsv ReadBaseTimesCsv(QStringView text, const TEventNames &names)
     }
     checkOverlaps(result.list, &result.problems);
     if (result.list.empty() && result.problems.isEmpty())
-        result.problems.append({0, QStringLiteral("the file holds no base times")});
+        result.problems.append(TableProblem(0, TTableMessage::NoBaseTimes));
     return result;
 }
 
@@ -266,19 +259,7 @@ TBaseTimesCsv ReadBaseTimesCsvBytes(const QByteArray &bytes, const TEventNames &
 TBaseTimesCsv ReadBaseTimesCsvFile(const QString &path, const TEventNames &names)
 {
     TBaseTimesCsv result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.problems.append({0, QStringLiteral("%1 cannot be read (%2)").arg(path, file.errorString())});
-        return result;
-    }
-    const QByteArray bytes = file.read(MaxTableFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        result.problems.append({0, QStringLiteral("%1 cannot be read (%2)").arg(path, file.errorString())});
-        return result;
-    }
-    if (bytes.size() > MaxTableFileSize) {
-        result.problems.append({0, QStringLiteral("%1 is larger than %2 MB").arg(path).arg(MaxTableFileSize / (1024 * 1024))});
-        return result;
-    }
-    return ReadBaseTimesCsvBytes(bytes, names);
+    if (const std::optional<QByteArray> bytes = ReadUserFileBytes(path, &result.problems))
+        return ReadBaseTimesCsvBytes(*bytes, names);
+    return result;
 }

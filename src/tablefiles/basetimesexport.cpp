@@ -126,7 +126,7 @@ QString BaseTimesCsvText(const TBaseTimeList &list)
     return text;
 }
 
-bool WriteBaseTimesCsvFile(const TBaseTimeList &list, const QString &csvPath, QString *error)
+bool WriteBaseTimesCsvFile(const TBaseTimeList &list, const QString &csvPath, TTableProblem *error)
 {
     return WriteTableFileWhole(csvPath, BaseTimesCsvText(list).toUtf8(), error);
 }

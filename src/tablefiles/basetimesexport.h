@@ -31,5 +31,5 @@ TBaseTimesOfTable BaseTimesOfTable(const TBSSwPointTableClass &cls);
 QString BaseTimesCsvText(const TBaseTimeList &list);
 
 // Writes the base times of the table text to the CSV file, whole or not at all (the file it replaces
-// stays as it was until the new one is complete). False with the reason in *error when it cannot.
-bool WriteBaseTimesCsvFile(const TBaseTimeList &list, const QString &csvPath, QString *error);
+// stays as it was until the new one is complete). False with the reason in *error (line 0) when it cannot.
+bool WriteBaseTimesCsvFile(const TBaseTimeList &list, const QString &csvPath, TTableProblem *error);

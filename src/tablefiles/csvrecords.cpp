@@ -108,7 +108,7 @@ TCsvRecords SplitCsv(QStringView text)
                     ++i;
                 }
                 if (!closed)
-                    result.problems.append({record.line, QStringLiteral("a quoted field is not closed")});
+                    result.problems.append(TableProblem(record.line, TTableMessage::QuoteNotClosed));
             }
             while (i < text.size() && text[i] != result.separator && !isLineEnd(text[i]))
                 field += text[i++];

@@ -57,7 +57,7 @@ TImportTarget ResolveImportTarget(const TBSSwPointTableController &tables, const
     if (!taken) {
         applyRequest(request, target.header);
         if (target.header.name.trimmed().isEmpty())
-            target.problems.append({0, QStringLiteral("a new table needs a name (ID %1 is no table yet)").arg(request.id)});
+            target.problems.append(TableProblem(0, TTableMessage::NeedsName, {request.id}));
         return target;
     }
     const auto *file = dynamic_cast<const TBSSwTextPointTableClass *>(taken.get());
@@ -80,14 +80,11 @@ TImportTarget ResolveImportTarget(const TBSSwPointTableController &tables, const
         applyRequest(request, target.header);
         return target;
     }
-    QString problem = QStringLiteral("ID %1 is taken by %2").arg(request.id).arg(displayName(*taken));
     if (!file)
-        problem += QStringLiteral(", a built-in table with base times of its own");
-    else if (file->Fills())
-        problem += QStringLiteral(", whose base times come from %1").arg(file->ResourceName());
+        target.problems.append(TableProblem(0, TTableMessage::IdTakenByBuiltIn, {request.id, displayName(*taken)}));
     else
-        problem += QStringLiteral(" from %1").arg(file->ResourceName());
-    target.problems.append({0, problem});
+        target.problems.append(TableProblem(0, file->Fills() ? TTableMessage::IdTakenByFilled : TTableMessage::IdTakenByFile,
+                                            {request.id, displayName(*taken), file->ResourceName()}));
     return target;
 }
 

@@ -2,14 +2,13 @@
 
 #include "points/basetimetable.h"
 #include "points/formulas.h"
-#include "points/tablefolders.h"
 #include "points/tabletext.h"
 #include "tablefiles/basetimewords.h"
 #include "tablefiles/eventkeys.h"
+#include "tablefiles/filebytes.h"
 #include "tablefiles/tabletextlines_p.h"
 #include "tablefiles/tabletextwriter.h"
 
-#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -284,19 +283,10 @@ TTableCheck CheckTableText(const QString &text)
 
 TTableCheck CheckTableFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        TTableCheck check;
-        check.problems.append({0, QStringLiteral("%1 cannot be read (%2)").arg(path, file.errorString())});
-        return check;
-    }
-    const QByteArray bytes = file.read(MaxTableFileSize + 1);
-    if (bytes.size() > MaxTableFileSize) {
-        TTableCheck check;
-        check.problems.append({0, QStringLiteral("%1 is larger than %2 MB").arg(path).arg(MaxTableFileSize / (1024 * 1024))});
-        return check;
-    }
-    return CheckTableText(DecodeTableText(bytes));
+    TTableCheck check;
+    if (const std::optional<QByteArray> bytes = ReadUserFileBytes(path, &check.problems))
+        return CheckTableText(DecodeTableText(*bytes));
+    return check;
 }
 
 QStringList TableCheckReport(const TTableCheck &check)

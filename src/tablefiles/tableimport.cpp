@@ -53,11 +53,11 @@ void WriteTableImport(TTableImport &import)
     import.written = false;
     if (!import.Usable())
         return;
-    QString error;
+    TTableProblem error;
     if (WriteTableFileWhole(import.outputPath, import.tableText.toUtf8(), &error))
         import.written = true;
     else
-        import.problems.append({0, error});
+        import.problems.append(error);
 }
 
 TTableImport ImportTableCsv(const QString &csvPath, const TTableImportOptions &options)

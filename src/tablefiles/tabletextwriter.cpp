@@ -48,16 +48,16 @@ TTableProblems CheckTableHeader(const TTableHeader &header)
 {
     TTableProblems problems;
     if (header.id < 1)
-        problems.append({0, QStringLiteral("the ID %1 is not a whole number from 1 to %2")
-                                .arg(header.id)
-                                .arg(std::numeric_limits<int32_t>::max())});
+        problems.append(TableProblem(0, TTableMessage::BadId, {header.id, std::numeric_limits<int32_t>::max()}));
     const struct {
-        const char *what;
+        TTableMessage lineBreak;
         const QString &text;
-    } texts[] = {{"name", header.name}, {"version", header.version}, {"short name", header.shortName}};
+    } texts[] = {{TTableMessage::NameLineBreak, header.name},
+                 {TTableMessage::VersionLineBreak, header.version},
+                 {TTableMessage::ShortNameLineBreak, header.shortName}};
     for (const auto &text : texts)
         if (hasLineBreak(text.text))
-            problems.append({0, QStringLiteral("the %1 holds a line break").arg(QLatin1String(text.what))});
+            problems.append(TableProblem(0, text.lineBreak));
     return problems;
 }
 

@@ -56,19 +56,20 @@ bool IsUserTable(const TTableDataState &state)
     return state.origin == TTableOrigin::UserFile && !state.path.isEmpty();
 }
 
-bool RemoveUserTable(TBSSwPointTableController &tables, int32_t id, const TTableLocations &locations, QString *error)
+bool RemoveUserTable(TBSSwPointTableController &tables, int32_t id, const TTableLocations &locations,
+                     TTableProblem *error)
 {
     const TBSSwPointTableClassRef cls = tables.FindClass(id);
     if (!cls || !IsUserTable(TableDataState(*cls, locations))) {
         if (error)
-            *error = QStringLiteral("table %1 does not come from a file in the user's table folder").arg(id);
+            *error = TableProblem(0, TTableMessage::NotUserTable, {id});
         return false;
     }
     const QString path = TableFileOf(*cls);
     QFile file(path);
     if (file.exists() && !file.remove()) {
         if (error)
-            *error = QStringLiteral("%1 cannot be deleted (%2)").arg(path, file.errorString());
+            *error = TableProblem(0, TTableMessage::CannotDelete, {path, file.errorString()});
         return false;
     }
     DropTableFile(tables, id);

@@ -30,6 +30,7 @@ bool IsUserTable(const TTableDataState &state);
 
 // Removes a table that comes from a file in the user's table folder: deletes the file and takes the
 // table out of the repository; a built-in table whose base times the file supplied is listed again
-// without them. False, with the reason in *error, when the table comes from no user file or the file
-// cannot be deleted; nothing changes then.
-bool RemoveUserTable(TBSSwPointTableController &tables, int32_t id, const TTableLocations &locations, QString *error);
+// without them. False, with the reason in *error (line 0), when the table comes from no user file or the
+// file cannot be deleted; nothing changes then.
+bool RemoveUserTable(TBSSwPointTableController &tables, int32_t id, const TTableLocations &locations,
+                     TTableProblem *error);

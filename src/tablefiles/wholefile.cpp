@@ -5,14 +5,18 @@
 #include <QDir>
 #include <QFileInfo>
 
-bool WriteTableFileWhole(const QString &path, const QByteArray &bytes, QString *error)
+bool WriteTableFileWhole(const QString &path, const QByteArray &bytes, TTableProblem *error)
 {
-    QString reason;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        reason = QStringLiteral("its folder cannot be made");
-    else if (BSWriteFileWhole(path, bytes, &reason))
-        return true;
+    TTableProblem problem;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        problem = TableProblem(0, TTableMessage::FolderNotMade, {path});
+    } else {
+        QString reason;
+        if (BSWriteFileWhole(path, bytes, &reason))
+            return true;
+        problem = TableProblem(0, TTableMessage::CannotWrite, {path, reason});
+    }
     if (error)
-        *error = QStringLiteral("%1 cannot be written (%2)").arg(path, reason);
+        *error = problem;
     return false;
 }

@@ -485,3 +485,36 @@ TEST_F(TablesWindow, GermanTexts)
     });
     EXPECT_TRUE(came);
 }
+
+// Under the German interface an import's problems are German too, each with its line; the name a new
+// table needs is one of them.
+TEST_F(TablesWindow, GermanProblemsOfAnImport)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MIREVO_LANGUAGE_DIR "/mirevo.xde"), path(QStringLiteral("mirevo.xde"))));
+    SetUserLanguageLocale(QLocale(QLocale::German, QLocale::Germany));
+    openWindow();
+    const QString csv = writeCsv(QStringLiteral("club.csv"), "pool,gender,age_from,age_to,event,time\n"
+                                                             "50m,men,,,100m Freistiel,50.00\n"
+                                                             "50m,men,,,200m Freistil,1:50.00\n"
+                                                             "50m,men,,,50_FR,schnell\n"
+                                                             "50m,women,30,20,50_FR,25.00\n");
+    bool previewed = false;
+    const bool came = withTablesWindow([&](TFPointTables *window) {
+        importThrough(window, csv, [&](TFTableImport *import) {
+            previewed = true;
+            import->IdField()->setValue(7002);
+            import->NameField()->setFocus();
+            import->NameField()->selectAll();
+            QTest::keyClick(import->NameField(), Qt::Key_Delete);
+            EXPECT_EQ(problems(import),
+                      QStringList({"eine neue Tabelle braucht einen Namen (ID 7002 ist noch keine Tabelle)",
+                                   "Zeile 2: Spalte event: unbekannter Wert \"100m Freistiel\"",
+                                   "Zeile 4: Spalte time: ungültiger Wert \"schnell\"",
+                                   "Zeile 5: das Anfangsalter 30 liegt über dem Endalter 20"}));
+            EXPECT_EQ(import->StateLabel()->text(), QStringLiteral("4 Fehler: Es wird nichts importiert, bis sie behoben sind."));
+            EXPECT_FALSE(import->ImportButton()->isEnabled());
+        });
+    });
+    EXPECT_TRUE(came);
+    EXPECT_TRUE(previewed);
+}

@@ -3,7 +3,10 @@
 #include "calculator/tabletexts.h"
 
 #include "base/stringlist.h"
+#include "base/stringmap.h"
+#include "i18n/bslanguage.h"
 #include "i18n/builtincatalogue.h"
+#include "i18n/cataloguecheck.h"
 #include "i18n/language.h"
 #include "points/pointtables.h"
 #include "settings/textfile.h"
@@ -18,15 +21,28 @@
 
 namespace {
 
+QStringList germanLines()
+{
+    return BSSplitLines(ReadTextFile(QStringLiteral(MIREVO_LANGUAGE_DIR "/mirevo.xde")));
+}
+
 // The built-in English catalogue, with the German language file over it when asked.
 std::unique_ptr<TLanguage> catalogue(bool german)
 {
     auto language = std::make_unique<TLanguage>();
-    const QStringList lines = german ? BSSplitLines(ReadTextFile(QStringLiteral(MIREVO_LANGUAGE_DIR "/mirevo.xde")))
-                                     : BuiltInCatalogueLines();
-    language->LoadFromStrings(lines);
+    language->LoadFromStrings(german ? germanLines() : BuiltInCatalogueLines());
     return language;
 }
+
+// The keyed catalogue answers from the German language file's data sections while it lives.
+class GermanKeyedTexts
+{
+public:
+    GermanKeyedTexts() { BSLanguageInstance().SetLanguageFileData(germanLines()); }
+    ~GermanKeyedTexts() { BSLanguageInstance().SetLanguageFileData({}); }
+    GermanKeyedTexts(const GermanKeyedTexts &) = delete;
+    GermanKeyedTexts &operator=(const GermanKeyedTexts &) = delete;
+};
 
 } // namespace
 
@@ -143,4 +159,44 @@ TEST(TablesTexts, OriginsCountsImportsAndRemovals)
               QStringLiteral("Remove the table Club 2026?\r\nIts file /home/a/.local/share/Mirevo/tables/7001.txt is deleted."));
     EXPECT_TRUE(RemoveTableQuestion(filled, english)
                     .startsWith(QStringLiteral("Remove the base times of DSV Master Performance Table 1998?\r\n")));
+}
+
+// Every message of the table files that the tables window shows has its German text, placeholders intact.
+TEST(TablesTexts, GermanForEveryTableFileMessage)
+{
+    const BSRef<IBSStringMap> english = NewStringMap();
+    for (int message = 0; message < int(TTableMessage::Count); ++message)
+        english->Put(TableMessageName(TTableMessage(message)), TableMessageEnglish(TTableMessage(message)));
+    ASSERT_EQ(english->Count(), int(TTableMessage::Count)) << "two messages share a name";
+    const QStringList problems = DataSectionDifferences(QStringLiteral("TableFiles"), *english, germanLines());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// A problem in the language loaded, its line in front: English without a language file, German with the
+// German one; a message that only the command line shows stays English.
+TEST(TablesTexts, ProblemsInTheLanguageLoaded)
+{
+    const struct {
+        TTableProblem problem;
+        const char *english;
+        const char *german;
+    } cases[] = {
+        {TableProblem(4, TTableMessage::BadValue, {QStringLiteral("time"), QStringLiteral("\"fast\"")}),
+         "line 4: bad time \"fast\"", "Zeile 4: Spalte time: ungültiger Wert \"fast\""},
+        {TableProblem(5, TTableMessage::AgesReversed, {30, 20}), "line 5: age_from 30 is above age_to 20",
+         "Zeile 5: das Anfangsalter 30 liegt über dem Endalter 20"},
+        {TableProblem(0, TTableMessage::NeedsName, {7002}), "a new table needs a name (ID 7002 is no table yet)",
+         "eine neue Tabelle braucht einen Namen (ID 7002 ist noch keine Tabelle)"},
+        {TTableProblem(3, QStringLiteral("only in English")), "line 3: only in English", "Zeile 3: only in English"},
+    };
+    BSLanguageInstance().SetLanguageFileData({});
+    for (const auto &c : cases)
+        EXPECT_EQ(TableProblemText(c.problem).toStdString(), c.english);
+    const GermanKeyedTexts german;
+    for (const auto &c : cases)
+        EXPECT_EQ(TableProblemText(c.problem).toStdString(), c.german);
+    // Sorted by line, line 0 first, as the command line sorts them.
+    EXPECT_EQ(TableProblemTexts({cases[1].problem, cases[2].problem, cases[0].problem}),
+              (QStringList{QString::fromUtf8(cases[2].german), QString::fromUtf8(cases[0].german),
+                           QString::fromUtf8(cases[1].german)}));
 }

@@ -170,8 +170,8 @@ TEST(BaseTimesExport, WritesTheFileWholeOrNotAtAll)
     ASSERT_TRUE(dir.isValid());
     const TBaseTimesOfTable fina = BaseTimesOfTableText(BuiltInTableTexts().front().text);
     const QString csv = dir.filePath(QStringLiteral("sub/fina.csv"));
-    QString error;
-    ASSERT_TRUE(WriteBaseTimesCsvFile(fina.list, csv, &error)) << error.toStdString();
+    TTableProblem error;
+    ASSERT_TRUE(WriteBaseTimesCsvFile(fina.list, csv, &error)) << error.message.toStdString();
     const TBaseTimesCsv back = ReadBaseTimesCsvFile(csv, TEventNames());
     EXPECT_TRUE(back.Usable()) << joined(ProblemTexts(back.problems));
     EXPECT_EQ(DescribeList(back.list), DescribeList(fina.list));
@@ -182,7 +182,7 @@ TEST(BaseTimesExport, WritesTheFileWholeOrNotAtAll)
     bool written = true;
     WithFullDisk(256, [&] { written = WriteBaseTimesCsvFile(fina.list, old, &error); });
     EXPECT_FALSE(written);
-    EXPECT_TRUE(error.startsWith(old + QStringLiteral(" cannot be written"))) << error.toStdString();
+    EXPECT_TRUE(error.message.startsWith(old + QStringLiteral(" cannot be written"))) << error.message.toStdString();
     QFile file(old);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("old list"));

@@ -189,10 +189,10 @@ TEST_F(UserTables, AnImportFillsABuiltInTableAndARemovalEmptiesIt)
               QStringLiteral("1005\tDSV Master Performance Table 1998\tbuilt-in, base times from user file %1\t2 base times")
                   .arg(user(QStringLiteral("1005.txt"))));
 
-    QString error;
+    TTableProblem error;
     EXPECT_FALSE(RemoveUserTable(m_tables, 3000, m_locations, &error));
-    EXPECT_EQ(error, QStringLiteral("table 3000 does not come from a file in the user's table folder"));
-    EXPECT_TRUE(RemoveUserTable(m_tables, 1005, m_locations, &error)) << error.toStdString();
+    EXPECT_EQ(error.message, QStringLiteral("table 3000 does not come from a file in the user's table folder"));
+    EXPECT_TRUE(RemoveUserTable(m_tables, 1005, m_locations, &error)) << error.message.toStdString();
     EXPECT_FALSE(QFile::exists(user(QStringLiteral("1005.txt"))));
     EXPECT_EQ(listTexts(), listBefore);
     EXPECT_FALSE(HasBaseTimes(*m_tables.GetPointTable(1005)));
@@ -240,10 +240,10 @@ TEST_F(UserTables, RemovingAUsersTable)
     ASSERT_NO_FATAL_FAILURE(
         WriteTestFile(m_locations.shippedFolder + QStringLiteral("/s.txt"), "[Header]\nName=Shipped\nID=7050\n[LC Men]\n50_FR=22.00\n"));
     ASSERT_EQ(AddTableFile(m_tables, m_locations.shippedFolder + QStringLiteral("/s.txt")), TTableFileUse::Added);
-    QString error;
+    TTableProblem error;
     EXPECT_FALSE(RemoveUserTable(m_tables, 7050, m_locations, &error));
     EXPECT_TRUE(QFile::exists(m_locations.shippedFolder + QStringLiteral("/s.txt")));
-    EXPECT_TRUE(RemoveUserTable(m_tables, 7002, m_locations, &error)) << error.toStdString();
+    EXPECT_TRUE(RemoveUserTable(m_tables, 7002, m_locations, &error)) << error.message.toStdString();
     EXPECT_EQ(m_tables.FindClass(7002), nullptr);
     EXPECT_FALSE(QFile::exists(user(QStringLiteral("club.txt"))));
     EXPECT_FALSE(RemoveUserTable(m_tables, 7002, m_locations, &error));
