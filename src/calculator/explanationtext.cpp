@@ -56,7 +56,7 @@ enum TExplainText {
 QString text(const TLanguage &catalogue, TExplainText number, const QVariantList &args = {})
 {
     const QString format = catalogue.GetText(QStringLiteral("S"), number);
-    return args.isEmpty() ? format : BSFormat(format, args);
+    return args.isEmpty() ? format : BSFormatText(format, args);
 }
 
 QString timeText(TBSSwTime time)

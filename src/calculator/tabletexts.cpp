@@ -14,7 +14,7 @@ QString item(const TLanguage &catalogue, TTablesText text, int item)
 // Item 1 for none, 2 for one, 3 for more, with the count filled in.
 QString counted(const TLanguage &catalogue, TTablesText text, int count)
 {
-    return BSFormat(item(catalogue, text, count == 0 ? 1 : count == 1 ? 2 : 3), {count});
+    return BSFormatText(item(catalogue, text, count == 0 ? 1 : count == 1 ? 2 : 3), {count});
 }
 
 // The named message in the language loaded, filled with the values; in English when it has no translation.
@@ -22,7 +22,7 @@ QString tableMessage(TTableMessage message, const QVariantList &args)
 {
     const QString key = QStringLiteral("#TableFiles.") + TableMessageName(message);
     const QString format = BSText(key);
-    return BSFormat(format == key ? TableMessageEnglish(message) : format, args);
+    return BSFormatText(format == key ? TableMessageEnglish(message) : format, args);
 }
 
 QString tableName(const QString &name, const QString &version)
@@ -35,7 +35,7 @@ QString tableName(const QString &name, const QString &version)
 QString TablesText(const TLanguage &catalogue, TTablesText text, const QVariantList &args)
 {
     const QString format = catalogue.GetText(QStringLiteral("S"), int(text));
-    return args.isEmpty() ? format : BSFormat(format, args);
+    return args.isEmpty() ? format : BSFormatText(format, args);
 }
 
 QString NoBaseTimesNotice(const IBSSwPoints &table, const TLanguage &catalogue)
@@ -84,7 +84,7 @@ QString ImportStateText(const TTableImport &import, const TLanguage &catalogue)
 {
     if (!import.Usable()) {
         const auto count = int(import.problems.size());
-        return BSFormat(item(catalogue, TTablesText::Problems, count == 1 ? 1 : 2), {count});
+        return BSFormatText(item(catalogue, TTablesText::Problems, count == 1 ? 1 : 2), {count});
     }
     return TablesText(catalogue, TTablesText::Ready,
                       {BaseTimeCountText(BaseTimeCount(import.list), catalogue),

@@ -14,7 +14,7 @@ QString pad(const QString &text, bool left, int width)
 
 } // namespace
 
-QString BSFormat(const QString &format, const QVariantList &args)
+QString BSFormatText(const QString &format, const QVariantList &args)
 {
     QString out;
     qsizetype next = 0; // next argument

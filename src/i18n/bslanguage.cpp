@@ -241,7 +241,7 @@ QString TBSLanguage::GetText(const QString &key, int item) const
 
 QString TBSLanguage::FormatText(const QString &key, const QVariantList &args) const
 {
-    return BSFormat(GetText(key), args);
+    return BSFormatText(GetText(key), args);
 }
 
 void TBSLanguage::AddLanguageHandler(int list, bool callNow, const void *owner, TNotification handler)

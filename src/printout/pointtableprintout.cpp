@@ -53,7 +53,7 @@ QString PointTableHeadLine(TBSSwGender gender, TBSSwCourse course, int32_t age)
     const QString line = SwimGenderName(gender) + QStringLiteral(", ") + PointTableCourseName(course);
     if (age == 99)
         return line;
-    return BSFormat(printoutText(ptAgeFormat), {line, age});
+    return BSFormatText(printoutText(ptAgeFormat), {line, age});
 }
 
 TPointTablePrintout::TPointTablePrintout(const BSRef<IBSSwPoints> &table, TBSSwGender gender, int32_t age)

@@ -17,7 +17,7 @@ THtmlOutput::THtmlOutput(const QString &fileName, const TTrvDocument &document)
 QString THtmlOutput::StatusText() const
 {
     // "Output as HTML file:  page.htm"
-    return BSFormat(Language().GetText(QStringLiteral("G"), 96), {QFileInfo(m_fileName).fileName()});
+    return BSFormatText(Language().GetText(QStringLiteral("G"), 96), {QFileInfo(m_fileName).fileName()});
 }
 
 void THtmlOutput::Finish(TTrvReport &report, bool)

@@ -55,7 +55,7 @@ void TPageComposition::startPage()
     if (ITrvReportStatus *status = m_report.StatusDlg()) {
         QString line = Language().GetText(QStringLiteral("G"), 55) + QString::number(m_run.PageNo);
         if (m_output && m_output->NamesPasses())
-            line += BSFormat(Language().GetText(QStringLiteral("G"), 60), {m_run.ExemplarNo + 1, m_report.Copies()});
+            line += BSFormatText(Language().GetText(QStringLiteral("G"), 60), {m_run.ExemplarNo + 1, m_report.Copies()});
         status->SetLine(0, line);
     }
     if (!m_run.PageOpen) {

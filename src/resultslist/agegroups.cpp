@@ -48,8 +48,8 @@ std::vector<TAgeGroup> AgeGroupsOf(const std::vector<int> &ages)
 QString AgeGroupName(const TAgeGroup &group)
 {
     if (group.min == std::numeric_limits<int>::min())
-        return BSFormat(ResultsText("AgeUpTo"), {group.max});
+        return BSFormatText(ResultsText("AgeUpTo"), {group.max});
     if (group.max == kOldest)
-        return BSFormat(ResultsText("AgeFrom"), {group.min});
-    return BSFormat(ResultsText("AgeRange"), {group.min, group.max});
+        return BSFormatText(ResultsText("AgeFrom"), {group.min});
+    return BSFormatText(ResultsText("AgeRange"), {group.min, group.max});
 }

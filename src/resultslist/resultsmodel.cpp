@@ -222,7 +222,7 @@ QVariant TResultsModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
         if (differs)
-            return BSFormat(ResultsText("FileDiffers"), {*swim.filePoints});
+            return BSFormatText(ResultsText("FileDiffers"), {*swim.filePoints});
         return {};
     case Qt::TextAlignmentRole:
         if (pointsColumn || column == colBirthYear || column == colAge || column == colTime || column == colFilePoints)

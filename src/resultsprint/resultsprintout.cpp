@@ -84,7 +84,7 @@ void TResultsPrintout::Attach(TTrvReport &report)
 
 QString TResultsPrintout::tablesLine() const
 {
-    return BSFormat(ResultsText("PrintTables"), {m_data.tableNames.join(QStringLiteral(" · "))});
+    return BSFormatText(ResultsText("PrintTables"), {m_data.tableNames.join(QStringLiteral(" · "))});
 }
 
 void TResultsPrintout::InitReport(TTrvReport &report)
@@ -125,13 +125,13 @@ void TResultsPrintout::openingBlock(TTrvReport &report)
         facts << m_data.meetCity;
     if (first.isValid())
         facts << (first == last ? dateText(first) : dateText(first) + QStringLiteral(" – ") + dateText(last));
-    facts << BSFormat(ResultsText("PrintSwimCount"), {int(m_data.swims.size())});
+    facts << BSFormatText(ResultsText("PrintSwimCount"), {int(m_data.swims.size())});
     report.Cell(0, facts.join(QStringLiteral(" · ")), 0);
     report.NewLine(10);
     report.Cell(0, tablesLine(), 0);
     report.NewLine(10);
     if (!m_data.tableNames.isEmpty()) {
-        report.Cell(0, BSFormat(ResultsText("PrintRankedBy"), {m_data.tableNames.first()}), 0);
+        report.Cell(0, BSFormatText(ResultsText("PrintRankedBy"), {m_data.tableNames.first()}), 0);
         report.NewLine(10);
     }
     report.NewLine(5);
@@ -142,7 +142,7 @@ void TResultsPrintout::eventHead(TTrvReport &report, const TRankedEvent &event, 
     const TScoredResult &swim = *event.first;
     QStringList parts;
     if (!swim.eventNumber.isEmpty())
-        parts << BSFormat(ResultsText("PrintEvent"), {swim.eventNumber});
+        parts << BSFormatText(ResultsText("PrintEvent"), {swim.eventNumber});
     QString name = ScoredEventName(swim, CatalogueEventWords(Language()));
     if (const QString gender = ResultsGenderName(swim.gender); !gender.isEmpty() && !name.isEmpty())
         name += QStringLiteral(", ") + gender;

@@ -19,7 +19,7 @@ TFPrintResults::TFPrintResults(TResultsPrintData data, TTrvPrinter &printer, QWi
     panelLayout->addWidget(panel);
     setWindowTitle(QStringLiteral("Print results"));
 
-    m_ui->LCaption->setText(BSFormat(ResultsText("PrintCaption"), {int(data.swims.size()), data.meetName}));
+    m_ui->LCaption->setText(BSFormatText(ResultsText("PrintCaption"), {int(data.swims.size()), data.meetName}));
     m_printout = std::make_unique<TResultsPrintout>(std::move(data));
     m_printout->Attach(Report());
     SetReportOptions(Report().Options());

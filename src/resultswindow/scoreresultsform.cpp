@@ -197,7 +197,7 @@ bool TFScoreResults::score()
         if (!loaded.outcome.ok) {
             read = false;
             m_model->Clear();
-            ShowMessageBox(BSFormat(ResultsText("Refused"), {QDir::toNativeSeparators(m_path), loaded.outcome.error.Text()}),
+            ShowMessageBox(BSFormatText(ResultsText("Refused"), {QDir::toNativeSeparators(m_path), loaded.outcome.error.Text()}),
                            true, false);
         } else {
             m_meets = loaded.meets;
@@ -274,7 +274,7 @@ void TFScoreResults::updateCount()
     else if (CheckedTables().isEmpty())
         text = ResultsText("NoTables");
     else
-        text = BSFormat(ResultsText("Count"), {m_filter->rowCount(), m_model->rowCount()});
+        text = BSFormatText(ResultsText("Count"), {m_filter->rowCount(), m_model->rowCount()});
     m_ui->LCount->setText(text);
 }
 
@@ -319,7 +319,7 @@ bool TFScoreResults::ExportCsvTo(const QString &path)
     QString reason;
     if (WriteResultsCsv(path, m_model->Tables(), ShownSwims(), &reason))
         return true;
-    ShowMessageBox(BSFormat(ResultsText("ExportFailed"), {QDir::toNativeSeparators(path), reason}), true, false);
+    ShowMessageBox(BSFormatText(ResultsText("ExportFailed"), {QDir::toNativeSeparators(path), reason}), true, false);
     return false;
 }
 

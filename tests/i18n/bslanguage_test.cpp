@@ -1,4 +1,6 @@
 #include "base/assertion.h"
+#include "base/converterror.h"
+#include "base/format.h"
 #include "domain/agerange.h"
 #include "i18n/bsformat.h"
 #include "i18n/bslanguage.h"
@@ -333,15 +335,24 @@ TEST_F(KeyedCatalogue, LanguageFileDataTakesThePlaceOfTheBuiltInEntries)
 
 TEST(BSFormatTest, Placeholders)
 {
-    EXPECT_EQ(BSFormat(QStringLiteral("%s files"), {QStringLiteral("BMP")}), QStringLiteral("BMP files"));
-    EXPECT_EQ(BSFormat(QStringLiteral("%d years and %s"), {12, QStringLiteral("older")}), QStringLiteral("12 years and older"));
-    EXPECT_EQ(BSFormat(QStringLiteral("100%% %d"), {5}), QStringLiteral("100% 5"));
-    EXPECT_EQ(BSFormat(QStringLiteral("%1:s-%0:s"), {QStringLiteral("a"), QStringLiteral("b")}), QStringLiteral("b-a"));
-    EXPECT_EQ(BSFormat(QStringLiteral("[%5d|%-4s|%.3d|%x]"), {42, QStringLiteral("ab"), 7, 255}),
+    EXPECT_EQ(BSFormatText(QStringLiteral("%s files"), {QStringLiteral("BMP")}), QStringLiteral("BMP files"));
+    EXPECT_EQ(BSFormatText(QStringLiteral("%d years and %s"), {12, QStringLiteral("older")}), QStringLiteral("12 years and older"));
+    EXPECT_EQ(BSFormatText(QStringLiteral("100%% %d"), {5}), QStringLiteral("100% 5"));
+    EXPECT_EQ(BSFormatText(QStringLiteral("%1:s-%0:s"), {QStringLiteral("a"), QStringLiteral("b")}), QStringLiteral("b-a"));
+    EXPECT_EQ(BSFormatText(QStringLiteral("[%5d|%-4s|%.3d|%x]"), {42, QStringLiteral("ab"), 7, 255}),
               QStringLiteral("[   42|ab  |007|FF]"));
-    EXPECT_EQ(BSFormat(QStringLiteral("%.2f %n"), {3.14159, 1234.5}), QStringLiteral("3.14 1,234.50"));
+    EXPECT_EQ(BSFormatText(QStringLiteral("%.2f %n"), {3.14159, 1234.5}), QStringLiteral("3.14 1,234.50"));
     // Missing or unsuitable arguments leave the placeholder.
-    EXPECT_EQ(BSFormat(QStringLiteral("%s and %s"), {QStringLiteral("one")}), QStringLiteral("one and %s"));
-    EXPECT_EQ(BSFormat(QStringLiteral("%d"), {QStringLiteral("x")}), QStringLiteral("%d"));
-    EXPECT_EQ(BSFormat(QStringLiteral("end %"), {}), QStringLiteral("end %"));
+    EXPECT_EQ(BSFormatText(QStringLiteral("%s and %s"), {QStringLiteral("one")}), QStringLiteral("one and %s"));
+    EXPECT_EQ(BSFormatText(QStringLiteral("%d"), {QStringLiteral("x")}), QStringLiteral("%d"));
+    EXPECT_EQ(BSFormatText(QStringLiteral("end %"), {}), QStringLiteral("end %"));
+}
+
+// Both formatters live in one program: a text of the program never fails, the base library's strict
+// formatter still refuses what does not fit (they once shared a name, and the linker chose one of them).
+TEST(BSFormatTest, ProgramTextsAndStrictFormatsAreDifferentFunctions)
+{
+    EXPECT_EQ(BSFormatText(QStringLiteral("%d files"), {}), QStringLiteral("%d files"));
+    EXPECT_THROW(BSFormat(QStringLiteral("%d files"), {}), EBSConvertError);
+    EXPECT_EQ(BSFormat(QStringLiteral("%d files"), {3}), QStringLiteral("3 files"));
 }

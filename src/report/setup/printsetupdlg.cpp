@@ -304,7 +304,7 @@ void TtrvPrintSetupDlg::updateFootCount()
     if (!m_document)
         return;
     const int lines = m_document->FootLineCount();
-    m_ui->lblFootCount->setText(lines == 0 ? numberedText(62) : BSFormat(numberedText(63), {lines}));
+    m_ui->lblFootCount->setText(lines == 0 ? numberedText(62) : BSFormatText(numberedText(63), {lines}));
 }
 
 void TtrvPrintSetupDlg::updateInfo()

@@ -179,7 +179,7 @@ void TtrvPreviewDlg::ShowPage(int index)
     if (index == m_current || index < 0 || index >= PageCount())
         return;
     m_current = index;
-    m_ui->lblPage->setText(BSFormat(Language().GetText(QStringLiteral("G"), 61), {index + 1, PageCount()}));
+    m_ui->lblPage->setText(BSFormatText(Language().GetText(QStringLiteral("G"), 61), {index + 1, PageCount()}));
     const QPicture &page = m_pages->Page(index);
     m_image->SetPicture(&page);
     if (m_imageSize.width() > 0 || m_imageSize.height() > 0)

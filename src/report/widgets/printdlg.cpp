@@ -318,7 +318,7 @@ bool TTrvPrintDlg::mayWrite(const QString &target)
     }
     if (!QFileInfo::exists(target))
         return true;
-    return AskYesNo(BSFormat(numberedText(10), {QDir::toNativeSeparators(target)}));
+    return AskYesNo(BSFormatText(numberedText(10), {QDir::toNativeSeparators(target)}));
 }
 
 void TTrvPrintDlg::OutputPdf()
