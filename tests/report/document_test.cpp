@@ -151,6 +151,7 @@ TEST_F(DocumentTest, DescribeNamesPaperOrientationAndSize)
 TEST_F(DocumentTest, FootLinesCountWithoutTheirEmptyTails)
 {
     TTrvDocument doc;
+    doc.ReadPrinter(&m_printer);
     EXPECT_EQ(doc.FootLineCount(), 0);
     EXPECT_EQ(doc.FootHeight(), 0);
     doc.FootLeft << QStringLiteral("a") << QString() << QStringLiteral("b") << QString() << QString();
