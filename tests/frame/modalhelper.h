@@ -8,8 +8,11 @@
 #include <functional>
 
 // Runs act on the next modal dialog of type T once it is up. A test must not hang when act does not close
-// the dialog, or when the dialog never comes: the dialog is rejected after 5 s, and the watch gives up
-// after 5 s.
+// the dialog, or when the dialog never comes: the dialog is rejected after a minute, and the watch gives up
+// after a minute. Both are only a safety net: a busy machine (both cores loaded, sanitizers on) may take
+// seconds to bring up a chain of dialogs, which a shorter net once cut off.
+constexpr int ModalPatienceMs = 60000;
+
 template<class T>
 inline void whenModal(const std::function<void(T *)> &act)
 {
@@ -20,13 +23,14 @@ inline void whenModal(const std::function<void(T *)> &act)
         if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget()); dialog && dialog->isVisible()) {
             poll->stop();
             // Bound to the dialog: the guard goes with it when it is closed and destroyed in time.
-            QTimer::singleShot(5000, dialog, [dialog] {
+            QTimer::singleShot(ModalPatienceMs, dialog, [dialog] {
                 if (auto *d = qobject_cast<QDialog *>(dialog); d && d->isVisible())
                     d->reject();
             });
             act(dialog);
-        } else if (started->elapsed() > 5000) {
+        } else if (started->elapsed() > ModalPatienceMs) {
             poll->stop();
+            qWarning("whenModal: no %s came within %d ms", T::staticMetaObject.className(), ModalPatienceMs);
         } else {
             return;
         }
