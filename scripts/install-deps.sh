@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-svg-dev libgl-dev
   libhpdf-dev zlib1g-dev libfontconfig-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2 xvfb xauth
   libxml2-utils
   acl

@@ -13,6 +13,7 @@
 #include "frame/svgicon.h"
 #include "frame/systemx.h"
 #include "frame/tarvoform.h"
+#include "frame/toolkittranslation.h"
 #include "i18n/language.h"
 #include "i18n/swimtexts.h"
 #include "points/controller.h"
@@ -57,7 +58,9 @@ TFMain::TFMain(TBSSwPointTableController &tables, TTrvPrinter &printer, QWidget 
     connect(m_ui->ActTerminate, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->ActAbout, &QAction::triggered, this, [] { SystemX().ShowAbout(); });
 
-    LoadInterfaceCatalogue(Language());
+    // The toolkit's dialogs and key names follow: the language of the file, English without one.
+    const bool languageFile = LoadInterfaceCatalogue(Language());
+    UseToolkitTranslation(languageFile ? LanguageLocaleOf(Language().CurrentLanguage()) : QLocale(QLocale::English));
     LoadSwimTexts();
     m_calculator = std::make_unique<TTrvFPCalculator>(m_tables);
     m_explanation = new TExplanationArea(m_ui->ClientArea);

@@ -79,19 +79,25 @@ void TFTableImport::idChanged()
     request.id = m_ui->SEId->value();
     const TImportTarget target = ResolveImportTarget(m_tables, request);
     const bool builtIn = target.fillsBuiltIn;
-    if (builtIn || target.kind == TImportKind::ReplacesFile) {
-        // Starts from the header of the table the import gives base times to.
+    const bool tableHeader = builtIn || target.kind == TImportKind::ReplacesFile;
+    if (tableHeader) {
+        // Starts from the header of the table the import gives base times to; what was typed for a new
+        // table waits until the ID is a new one again.
+        if (!m_showsTableHeader)
+            m_typedHeader = {m_ui->EName->text(), m_ui->EVersion->text(), m_ui->EShortName->text(),
+                             m_ui->CBFormula->currentIndex()};
         m_ui->EName->setText(target.header.name);
         m_ui->EVersion->setText(target.header.version);
         m_ui->EShortName->setText(target.header.shortName);
         m_ui->CBFormula->setCurrentIndex(m_ui->CBFormula->findData(int(target.header.formula)));
-    } else if (m_builtInHeader) {
-        // Left a built-in table: a new table starts afresh.
-        m_ui->EName->setText(SuggestedTableName(m_ui->LblFileName->text()));
-        m_ui->EVersion->clear();
-        m_ui->EShortName->clear();
-        m_ui->CBFormula->setCurrentIndex(0);
+    } else if (m_showsTableHeader) {
+        // Left another table's ID: the new table gets back what was typed for it.
+        m_ui->EName->setText(m_typedHeader.name);
+        m_ui->EVersion->setText(m_typedHeader.version);
+        m_ui->EShortName->setText(m_typedHeader.shortName);
+        m_ui->CBFormula->setCurrentIndex(m_typedHeader.formulaIndex);
     }
+    m_showsTableHeader = tableHeader;
     m_builtInHeader = builtIn;
     for (QWidget *field : std::initializer_list<QWidget *>{m_ui->EName, m_ui->EVersion, m_ui->EShortName, m_ui->CBFormula})
         field->setEnabled(!builtIn);

@@ -55,7 +55,7 @@ public:
 private:
     void readFile(const QString &csvPath);
     // Shows the header of the ID's table in the fields when it has one of its own to keep or to start
-    // from; a new ID leaves what was typed.
+    // from; a new ID shows what was typed for a new table.
     void idChanged();
     // Prepares the import for what the fields say and shows it.
     void refresh();
@@ -70,5 +70,12 @@ private:
     TEventNames m_names;
     TImportTarget m_target;
     TTableImport m_import;
-    bool m_builtInHeader = false; // the fields show a built-in table's header
+    bool m_builtInHeader = false;    // the fields show a built-in table's header
+    bool m_showsTableHeader = false; // the fields show the header of the ID's table (built-in or a file)
+    // The header fields as typed for a new table, while another table's header is shown.
+    struct TTypedHeader {
+        QString name, version, shortName;
+        int formulaIndex = 0;
+    };
+    TTypedHeader m_typedHeader;
 };

@@ -15,6 +15,12 @@ const char *const kNames[LanguageCount - 1] = {
     "Czech",        "Slovenian", "Croatian", "Turkish",   "Mexican Spanish", "British English",
     "Ukrainian"};
 
+// In index order, as kCodes.
+const char *const kLocales[LanguageCount - 1] = {
+    "de_CH", "de_DE", "fr_FR", "en_US", "it_IT", "nl_NL", "es_ES", "ru_RU", "da_DK", "pl_PL", "pt_PT", "fi_FI",
+    "is_IS", "sv_SE", "nb_NO", "de_AT", "fr_CA", "hu_HU", "cs_CZ", "sl_SI", "hr_HR", "tr_TR", "es_MX", "en_GB",
+    "uk_UA"};
+
 std::optional<QLocale> &testLocale()
 {
     static std::optional<QLocale> locale;
@@ -35,6 +41,13 @@ QString LanguageNameOf(int index)
     if (index < 0 || index >= LanguageCount - 1)
         return QString();
     return QString::fromLatin1(kNames[index]);
+}
+
+QLocale LanguageLocaleOf(int index)
+{
+    if (index < 0 || index >= LanguageCount - 1)
+        return QLocale::c();
+    return QLocale(QString::fromLatin1(kLocales[index]));
 }
 
 std::optional<TLanguageIndex> LanguageIndexForLocale(const QLocale &locale)

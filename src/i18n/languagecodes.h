@@ -19,6 +19,9 @@ QString LanguageCodeOf(int index);
 // The language's name in English ("Swiss German"); empty outside 0..24.
 QString LanguageNameOf(int index);
 
+// The locale a language index stands for ("de_CH" for 0, "en_US" for 3); the C locale outside 0..24.
+QLocale LanguageLocaleOf(int index);
+
 // The language index for the user's language, as Windows would choose it from the user's default
 // language: German in Switzerland "ch", in Austria "at", elsewhere "de"; French in Canada "ca", elsewhere
 // "fr"; English in the United Kingdom "uk", elsewhere "us"; Spanish in Mexico "mx", elsewhere "es";

@@ -23,7 +23,9 @@
 
 #include <QDate>
 #include <QDir>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -359,6 +361,44 @@ TEST_F(MainWindow, ShippedGermanFileGivesAGermanWindow)
     c.TimeEdit()->SetText(QStringLiteral("  :50.00"));
     c.CalculateClick();
     EXPECT_EQ(c.History()->item(0)->text(), QStringLiteral("FINA 2004;100m Freistil;Männer;99;50.00;820 Pt."));
+}
+
+// The toolkit's own texts (key names in the menu, the buttons of questions, the file dialogs) follow the
+// language of the interface's file, and go back to English with a window without one.
+TEST_F(MainWindow, ToolkitTextsFollowTheInterfaceLanguage)
+{
+    const struct {
+        QLocale user;
+        bool germanFile;
+        const char *printKeys;
+        const char *cancel;
+        const char *fileName;
+    } cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), true, "Strg+P", "Abbrechen", "Datei&name:"},
+        {QLocale(QLocale::German, QLocale::Switzerland), true, "Strg+P", "Abbrechen", "Datei&name:"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), true, "Ctrl+P", "Cancel", "File &name:"},
+        // German asked for, but no German file: the window is English, and so are the toolkit's texts.
+        {QLocale(QLocale::German, QLocale::Germany), false, "Ctrl+P", "Cancel", "File &name:"},
+    };
+    const QString german = path(QStringLiteral("mirevo.xde"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.user.name().toStdString() + (c.germanFile ? " with" : " without") + " the German file");
+        QFile::remove(german);
+        if (c.germanFile)
+            ASSERT_TRUE(QFile::copy(QStringLiteral(MIREVO_LANGUAGE_DIR "/mirevo.xde"), german));
+        FreeLanguage();
+        SetUserLanguageLocale(c.user);
+        TFMain &window = openWindow();
+        EXPECT_EQ(window.PrintPointTableAction()->shortcut().toString(QKeySequence::NativeText), QLatin1String(c.printKeys));
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QLatin1String(c.cancel));
+        QFileDialog files(&window);
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        QStringList labels;
+        for (const QLabel *label : files.findChildren<QLabel *>())
+            labels << label->text();
+        EXPECT_TRUE(labels.contains(QLatin1String(c.fileName))) << labels.join(QLatin1Char('|')).toStdString();
+    }
 }
 
 TEST_F(MainWindow, CalculatorTextsAreGermanUntilTranslated)

@@ -255,6 +255,55 @@ TEST_F(TablesWindow, AGoodImportAppearsInTheCalculatorsList)
     EXPECT_EQ(c.History()->item(0)->text(), QStringLiteral("Club Sprint 2026;100m Freestyle;Men;99;50.00;1000 Pt."));
 }
 
+// The header typed for a new table survives the ID passing through the ID of a table whose header the
+// fields show while it stands there (a built-in one, the user's own file), as it does while the user
+// types another ID digit by digit.
+TEST_F(TablesWindow, TypedHeaderSurvivesAnotherTablesId)
+{
+    // An earlier import of the user's, in the file an import of its ID writes again.
+    ASSERT_TRUE(QDir().mkpath(userFolder()));
+    writeLines(userFolder() + QStringLiteral("/7001.txt"),
+               {QStringLiteral("[Header]"), QStringLiteral("Name=Club Masters"), QStringLiteral("Version=2025"),
+                QStringLiteral("ID=7001"), QStringLiteral("[XX MEN 20-24]"), QStringLiteral("100_FR=58.00")});
+    ASSERT_EQ(RegisterTableFolders(m_tables, {userFolder()}, [](const QString &) {}), 1);
+    openWindow();
+    const QString csv = writeCsv(QStringLiteral("club.csv"), "pool,gender,age_from,age_to,event,time\n"
+                                                             "50m,men,,,100m Freestyle,50.00\n");
+    const struct {
+        const char *passing;
+        const char *shownName;
+    } cases[] = {{"1005", "DSV Master Performance Table"}, {"7001", "Club Masters"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.passing);
+        bool previewed = false;
+        const bool came = withTablesWindow([&](TFPointTables *window) {
+            importThrough(window, csv, [&](TFTableImport *import) {
+                previewed = true;
+                import->IdField()->setValue(7003);
+                type(import->NameField(), "Club Sprint");
+                type(import->VersionField(), "2026");
+                type(import->ShortNameField(), "Sprint 26");
+                import->FormulaField()->setCurrentIndex(import->FormulaField()->findText(QStringLiteral("CUBED_TRUNC")));
+                QLineEdit *idText = import->IdField()->findChild<QLineEdit *>();
+                ASSERT_TRUE(idText);
+                type(idText, c.passing);
+                EXPECT_EQ(import->NameField()->text(), QLatin1String(c.shownName));
+                type(idText, "7004");
+                EXPECT_EQ(import->IdField()->value(), 7004);
+                EXPECT_EQ(import->NameField()->text(), QStringLiteral("Club Sprint"));
+                EXPECT_EQ(import->VersionField()->text(), QStringLiteral("2026"));
+                EXPECT_EQ(import->ShortNameField()->text(), QStringLiteral("Sprint 26"));
+                EXPECT_EQ(import->FormulaField()->currentText(), QStringLiteral("CUBED_TRUNC"));
+                EXPECT_TRUE(import->NameField()->isEnabled());
+                EXPECT_EQ(import->TargetLabel()->text(),
+                          QStringLiteral("Adds the new table 7004 as %1/7004.txt.").arg(userFolder()));
+            });
+        });
+        EXPECT_TRUE(came);
+        EXPECT_TRUE(previewed);
+    }
+}
+
 // Base times for the calculator's table, DSV Masters 1998: the header fields show the built-in table's
 // own and cannot be changed; after the import the list reads as before, the table computes, and the
 // sentence about its missing base times is gone.

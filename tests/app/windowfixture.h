@@ -12,6 +12,7 @@
 #include "frame/systemx.h"
 #include "report/trvprinter.h"
 #include "frame/tarvoform.h"
+#include "frame/toolkittranslation.h"
 #include "i18n/language.h"
 #include "i18n/languagecodes.h"
 #include "points/controller.h"
@@ -54,6 +55,7 @@ protected:
     void TearDown() override
     {
         m_window.reset();
+        UseToolkitTranslation(QLocale(QLocale::English));
         FreeLanguage();
         ResetUserLanguageLocale();
         CloseSettingsFile();
