@@ -89,4 +89,63 @@ TEST_F(CliOutput, AFailedRunKeepsItsStatusOnAFullDisk)
     EXPECT_TRUE(r.err.contains(QLatin1String("line 2"))) << r.err.toStdString();
 }
 
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every command that reads a file and writes one refuses to write over what it reads, under any name.
+TEST_F(CliOutput, AnOutputThatIsAnInputIsRefusedAndTheInputKept)
+{
+    QTemporaryDir dir;
+    const auto at = [&dir](const char *name) { return dir.filePath(QString::fromUtf8(name)); };
+    ASSERT_TRUE(QFile::copy(kMeet, at("meet.lef")));
+    ASSERT_NO_FATAL_FAILURE(WriteTestFile(at("club.txt"), "[Header]\nID=7601\nName=Club\n[LC Men]\n100_FR=48.30\n"));
+    ASSERT_NO_FATAL_FAILURE(WriteTestFile(at("list.csv"), "pool,gender,event,time\n50m,m,100_FR,48.30\n"));
+    ASSERT_TRUE(QFile::link(at("meet.lef"), at("link.lef")));
+    const QString meetAgain = dir.path() + QStringLiteral("/./meet.lef");
+    const QString score = QStringLiteral("score");
+    const QString table = QStringLiteral("--table");
+    const struct {
+        QStringList args;
+        QString input; // the file that must stay as it was
+    } cases[] = {
+        {{score, at("meet.lef"), table, QStringLiteral("3000"), QStringLiteral("--csv"), at("meet.lef")}, at("meet.lef")},
+        {{score, at("meet.lef"), table, QStringLiteral("3000"), QStringLiteral("--json"), meetAgain}, at("meet.lef")},
+        {{score, at("link.lef"), table, QStringLiteral("3000"), QStringLiteral("--pdf"), at("meet.lef")}, at("meet.lef")},
+        {{score, at("meet.lef"), table, QStringLiteral("3000"), QStringLiteral("--html"), at("link.lef")}, at("meet.lef")},
+        {{score, at("meet.lef"), QStringLiteral("--table-file"), at("club.txt"), QStringLiteral("--csv"), at("club.txt")},
+         at("club.txt")},
+        {{QStringLiteral("table"), QStringLiteral("import"), at("list.csv"), QStringLiteral("--id"), QStringLiteral("7602"),
+          QStringLiteral("--name"), QStringLiteral("Club"), QStringLiteral("--output"), at("list.csv")},
+         at("list.csv")},
+        {{QStringLiteral("print"), QStringLiteral("--table-file"), at("club.txt"), QStringLiteral("--pool"),
+          QStringLiteral("50m"), QStringLiteral("--gender"), QStringLiteral("m"), QStringLiteral("--pdf"), at("club.txt")},
+         at("club.txt")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        const QByteArray before = fileBytes(c.input);
+        ASSERT_FALSE(before.isEmpty());
+        const CliRun r = RunCliInMemory(c.args);
+        EXPECT_EQ(r.status, CliUsageError);
+        EXPECT_TRUE(r.err.contains(QLatin1String("is the input"))) << r.err.toStdString();
+        EXPECT_EQ(fileBytes(c.input), before);
+    }
+}
+
+TEST_F(CliOutput, AnOutputBesideTheInputIsWritten)
+{
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("list.csv"));
+    const QString table = dir.filePath(QStringLiteral("list.txt"));
+    ASSERT_NO_FATAL_FAILURE(WriteTestFile(list, "pool,gender,event,time\n50m,m,100_FR,48.30\n"));
+    const CliRun r = RunCliInMemory({QStringLiteral("table"), QStringLiteral("import"), list, QStringLiteral("--id"),
+                                     QStringLiteral("7603"), QStringLiteral("--name"), QStringLiteral("Club"),
+                                     QStringLiteral("--output"), table});
+    EXPECT_EQ(r.status, CliOk) << r.err.toStdString();
+    EXPECT_TRUE(fileBytes(table).contains("100_FR=")) << r.err.toStdString();
+}
+
 } // namespace
