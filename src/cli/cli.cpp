@@ -8,6 +8,7 @@
 #include "points/tablefolders.h"
 #include "settings/programpaths.h"
 
+#include <QFileDevice>
 #include <QIODevice>
 
 namespace {
@@ -94,6 +95,18 @@ int answerFirstWord(const QStringList &args, const QStringList &names, QIODevice
                                          asked, alternatives(names)));
 }
 
+// The results are only done when they reached standard output: a full disk or a file size limit shows
+// when the buffered rest is flushed, and a run whose output was lost must not answer success.
+int withOutputWritten(int status, QIODevice &out, QIODevice &err)
+{
+    auto *file = qobject_cast<QFileDevice *>(&out);
+    if (!file || (file->flush() && file->error() == QFileDevice::NoError))
+        return status;
+    const QString reason = file->errorString();
+    const int failed = CliOutputFailure(err, QStringLiteral("cannot write the output: %1").arg(reason));
+    return status == CliOk ? failed : status;
+}
+
 } // namespace
 
 std::unique_ptr<TBSSwPointTableController> PrepareCli(QIODevice &err)
@@ -128,7 +141,9 @@ bool CliNeedsGui(const QStringList &args)
     return command && command->needsGui;
 }
 
-int RunCli(const QStringList &args, TBSSwPointTableController &tables, QIODevice &in, QIODevice &out, QIODevice &err)
+namespace {
+
+int runCommand(const QStringList &args, TBSSwPointTableController &tables, QIODevice &in, QIODevice &out, QIODevice &err)
 {
     if (args.isEmpty() || IsCliHelp(args.first())) {
         WriteCliText(out, mainHelp());
@@ -151,4 +166,11 @@ int RunCli(const QStringList &args, TBSSwPointTableController &tables, QIODevice
     if (const QStringList names = CliCommandSecondWords(name); !names.isEmpty())
         return answerFirstWord(args, names, out, err);
     return CliUsageFailure(err, QStringLiteral("unknown command '%1'; see mirevo --help").arg(name));
+}
+
+} // namespace
+
+int RunCli(const QStringList &args, TBSSwPointTableController &tables, QIODevice &in, QIODevice &out, QIODevice &err)
+{
+    return withOutputWritten(runCommand(args, tables, in, out, err), out, err);
 }

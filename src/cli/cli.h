@@ -26,5 +26,7 @@ bool CliHasCommand(const QStringList &args);
 bool CliNeedsGui(const QStringList &args);
 
 // Runs the command in args (without the program name) on the tables of the repository. Results go to out,
-// messages to err; in is read by "batch" without a file. The swimming vocabulary must be loaded.
+// messages to err; in is read by "batch" without a file. When out is a file that the results could not be
+// written to (a full disk), err says so and a run that went well answers 1. The swimming vocabulary must be
+// loaded.
 int RunCli(const QStringList &args, TBSSwPointTableController &tables, QIODevice &in, QIODevice &out, QIODevice &err);

@@ -2,7 +2,11 @@
 
 #include "cli/clicommand.h"
 
+#include <QFile>
+
 #include <algorithm>
+
+#include <sys/stat.h>
 
 bool TCliOptions::has(const QString &name) const
 {
@@ -93,6 +97,29 @@ QString MissingCliOption(const TCliOptions &options, const QStringList &names)
         if (!options.has(name))
             return QStringLiteral("missing --%1").arg(name);
     return {};
+}
+
+QString CliInputAtOutput(const QString &output, const QStringList &inputs)
+{
+    struct stat target{};
+    // Only a regular file is replaced by what is written; a device such as /dev/stdout is not.
+    if (output.isEmpty() || ::stat(QFile::encodeName(output).constData(), &target) != 0 || !S_ISREG(target.st_mode))
+        return {};
+    for (const QString &input : inputs) {
+        struct stat source{};
+        if (!input.isEmpty() && ::stat(QFile::encodeName(input).constData(), &source) == 0
+            && source.st_dev == target.st_dev && source.st_ino == target.st_ino)
+            return input;
+    }
+    return {};
+}
+
+QString CliOutputIsInputProblem(const QString &output, const QStringList &inputs)
+{
+    const QString input = CliInputAtOutput(output, inputs);
+    if (input.isEmpty())
+        return {};
+    return QStringLiteral("the output '%1' is the input '%2'; give another name").arg(output, input);
 }
 
 bool IsCliHelp(const QString &arg)

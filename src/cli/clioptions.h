@@ -53,6 +53,12 @@ std::optional<int> CliAnswerBeforeRun(const TCliOptions &options, const char *he
 // "missing --NAME" for the first of the names not given; empty when all are given.
 QString MissingCliOption(const TCliOptions &options, const QStringList &names);
 
+// The first of the inputs that the output file is, also under another name or through a link; empty when
+// it is none of them (or does not exist yet). Writing it would replace the file the command reads.
+QString CliInputAtOutput(const QString &output, const QStringList &inputs);
+// "the output 'OUT' is the input 'IN'; give another name", or an empty text when output is none of inputs.
+QString CliOutputIsInputProblem(const QString &output, const QStringList &inputs);
+
 bool IsCliHelp(const QString &arg);
 void WriteCliText(QIODevice &device, const QString &text);
 // The one way a command reports a problem: "mirevo: <message>" and a line end on err. Answers the exit

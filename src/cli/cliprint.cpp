@@ -190,6 +190,9 @@ int RunPrintCommand(const QStringList &args, TCliContext &context)
 
     // A file goes into an existing folder only: nothing is created for a mistyped path.
     if (output.WritesFile()) {
+        if (const QString problem = CliOutputIsInputProblem(request.target, options.values(QStringLiteral("table-file")));
+            !problem.isEmpty())
+            return CliUsageFailure(context.err, problem);
         if (const QString folder = MissingOutputFolder(request.target); !folder.isEmpty())
             return CliOutputFailure(context.err, QStringLiteral("cannot print to '%1': the folder '%2' does not exist").arg(request.target, folder));
     }

@@ -299,6 +299,10 @@ int RunScoreCommand(const QStringList &args, TCliContext &io)
     if (const QString problem = readCommand(options, io.tables, command); !problem.isEmpty())
         return CliUsageFailure(io.err, problem);
 
+    if (const QString problem = CliOutputIsInputProblem(command.target, QStringList{command.request.path}
+                                                                            + options.values(kTableFile));
+        !problem.isEmpty())
+        return CliUsageFailure(io.err, problem);
     if (command.target.isEmpty())
         return scoreToStandardOutput(command, io);
     // A file goes into an existing folder only: nothing is created for a mistyped path.

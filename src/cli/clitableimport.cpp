@@ -143,6 +143,8 @@ int RunTableImportCommand(const QStringList &args, TCliContext &context)
         writeProblems(context.err, csvPath, import.problems);
         return CliUsageFailure(context.err, QStringLiteral("nothing written"));
     }
+    if (const QString problem = CliOutputIsInputProblem(import.outputPath, {csvPath}); !problem.isEmpty())
+        return CliUsageFailure(context.err, problem);
     WriteTableImport(import);
     if (!import.written)
         return CliOutputFailure(context.err, import.problems.isEmpty() ? QString() : import.problems.last().Text());
