@@ -16,6 +16,17 @@ QString timeText(const TLenexResult &result)
     return {};
 }
 
+// A time the file gives that is neither a time nor "NT" ("99:99:99.99", "00:00:00.00"): the swim gets no
+// points, and its status says why, with the text as the file gives it (shortened).
+QString unreadTimeStatus(const TLenexResult &result)
+{
+    const QString given = result.swimTimeText.trimmed();
+    if (given.isEmpty() || BSSwIsValidTime(result.swimTime) || given.compare(QLatin1String("NT"), Qt::CaseInsensitive) == 0)
+        return {};
+    constexpr qsizetype shown = 20;
+    return QStringLiteral("bad time \"%1\"").arg(given.size() > shown ? given.left(shown) + QChar(0x2026) : given);
+}
+
 } // namespace
 
 TResultScorer::TResultScorer(std::vector<TScoringTable> tables, TAgeRule rule, IScoreSink &sink,
@@ -116,7 +127,7 @@ void TResultScorer::score(const TLenexResult &result, const Swimmer &swimmer, co
     row.relay = swimmer.isRelay;
     row.time = result.swimTime;
     row.timeText = timeText(result);
-    row.status = result.status;
+    row.status = result.status.isEmpty() ? unreadTimeStatus(result) : result.status;
     row.filePoints = result.filePoints;
     if (swimmer.isRelay) {
         row.lastName = swimmer.relay.name;

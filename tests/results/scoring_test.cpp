@@ -272,6 +272,45 @@ TEST(ResultScoring, AResultOfAnEventTheFileLacksGetsNoPoints)
     EXPECT_EQ(row->lastName, QStringLiteral("Kowalski"));
 }
 
+// A time the file writes that cannot be read gives no points and says so in the status, so that the swim
+// is not taken for one without a time; "NT", an empty time and a status of the file stay as they are.
+TEST(ResultScoring, AnUnreadableTimeIsNamedInTheStatus)
+{
+    struct Case {
+        const char *attributes;
+        const char *status;
+        bool scored;
+    };
+    const Case cases[] = {
+        {"swimtime=\"00:00:52.34\"", "", true},
+        {"swimtime=\"NT\"", "", false},
+        {"", "", false},
+        {"swimtime=\"99:99:99.99\"", "bad time \"99:99:99.99\"", false},
+        {"swimtime=\"0:52.34\"", "bad time \"0:52.34\"", false},
+        {"swimtime=\"00:00:00.00\"", "bad time \"00:00:00.00\"", false},
+        {"swimtime=\"00:00:52.34 and then some more\"", "bad time \"00:00:52.34 and then\u2026\"", false},
+        {"swimtime=\"99:99:99.99\" status=\"DSQ\"", "DSQ", false},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("times.lef"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.attributes);
+        const QByteArray lenex = QByteArray("<LENEX><MEETS><MEET name=\"Times\" course=\"LCM\"><SESSIONS>"
+                                            "<SESSION number=\"1\" date=\"2025-03-15\"><EVENTS>"
+                                            "<EVENT eventid=\"1\" number=\"1\" gender=\"M\"><SWIMSTYLE distance=\"100\" stroke=\"FREE\"/></EVENT>"
+                                            "</EVENTS></SESSION></SESSIONS>"
+                                            "<CLUBS><CLUB name=\"C\"><ATHLETES><ATHLETE lastname=\"A\" gender=\"M\" birthdate=\"2000-01-01\"><RESULTS>"
+                                            "<RESULT resultid=\"1\" eventid=\"1\" ")
+                                 + c.attributes + "/></RESULTS></ATHLETE></ATHLETES></CLUB></CLUBS></MEET></MEETS></LENEX>";
+        ASSERT_NO_FATAL_FAILURE(WriteTestFile(path, lenex));
+        const auto results = ScoreFile(path, {kFina});
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].status, QString::fromUtf8(c.status));
+        EXPECT_EQ(results[0].points.at(0).has_value(), c.scored);
+    }
+}
+
 TEST(ResultScoring, ASwimWithoutACourseOrAKnownStrokeGetsNoPoints)
 {
     QTemporaryDir dir;
