@@ -29,9 +29,14 @@ void THistoryDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
                                               [&metrics](const QString &text) { return metrics.horizontalAdvance(text); });
         painter->setClipRect(r);
         for (const THistoryPiece &piece : pieces) {
-            const QString text =
-                piece.maxWidth < 0 ? piece.text : metrics.elidedText(piece.text, Qt::ElideRight, piece.maxWidth);
-            painter->drawText(piece.x, piece.y + metrics.ascent(), text);
+            if (piece.maxWidth < 0) {
+                painter->drawText(piece.x, piece.y + metrics.ascent(), piece.text);
+                continue;
+            }
+            const QString text = metrics.elidedText(piece.text, Qt::ElideRight, piece.maxWidth);
+            // A shortened number still ends where the column's numbers end.
+            const int x = piece.alignRight ? piece.x + piece.maxWidth - metrics.horizontalAdvance(text) : piece.x;
+            painter->drawText(x, piece.y + metrics.ascent(), text);
         }
     }
     painter->restore();

@@ -19,12 +19,18 @@ std::vector<THistoryPiece> HistoryLinePieces(const QStringList &items, int left,
         if (!text.isEmpty())
             add(text, x, textWidth(text), true);
     };
+    // A right-aligned text keeps clear of the column on its left: a value too wide for its own column
+    // (points of a mistyped time run to nine digits) is cut short instead.
     const auto rightAligned = [&](int item, int end) {
         const QString text = items.value(item - 1);
-        if (!text.isEmpty()) {
-            const int width = textWidth(text);
-            add(text, end - width, width, false);
-        }
+        if (text.isEmpty())
+            return;
+        const int room = qMax(0, end - HistoryColumnBounds(item - 1, left, right).left - HistoryItemGap);
+        const int width = textWidth(text);
+        add(text, end - qMin(width, room), qMin(width, room), false);
+        pieces.back().alignRight = true;
+        if (width > room)
+            pieces.back().maxWidth = room;
     };
     leftAligned(1, left);
     leftAligned(2, left + HistoryEventLeft);

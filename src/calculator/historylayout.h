@@ -14,7 +14,10 @@
 // ending at right - 110 (not drawn when it is "99", the age meaning "no age group"), the time ending at
 // right - 55 and the points ending at right. Every text is drawn one pixel below the row's top. A
 // left-aligned text that would run into the next drawn item is cut short (HistoryItemGap pixels before
-// it); the caller draws it shortened to maxWidth, with an ellipsis.
+// it). A right-aligned text has the room of its column (see HistoryColumnBounds) less HistoryItemGap
+// pixels on its left, so that even a points value of many digits stays clear of the time; a wider one is
+// cut short to that room and still ends at its column's end. The caller draws a cut text shortened to
+// maxWidth, with an ellipsis; the whole line stays readable in its tooltip.
 
 // One text of a drawn history line and the top-left corner where it is drawn.
 struct THistoryPiece {
@@ -23,6 +26,8 @@ struct THistoryPiece {
     int y = 0;
     // The room the text has, or -1 when it fits as it is.
     int maxWidth = -1;
+    // The age, the time and the points end at x + their width; shortened, at x + maxWidth.
+    bool alignRight = false;
 };
 
 // Offsets of the columns.

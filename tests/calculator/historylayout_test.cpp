@@ -23,13 +23,20 @@ struct Piece {
     const char *text;
     int x;
     int maxWidth = -1;
+    bool alignRight = false;
 };
+
+// The age, time and points: right-aligned, shortened to maxWidth when it is not -1.
+Piece right(const char *text, int x, int maxWidth = -1)
+{
+    return {text, x, maxWidth, true};
+}
 
 std::vector<THistoryPiece> expected(std::initializer_list<Piece> pieces, int y)
 {
     std::vector<THistoryPiece> result;
     for (const Piece &p : pieces)
-        result.push_back({QString::fromUtf8(p.text), p.x, y, p.maxWidth});
+        result.push_back({QString::fromUtf8(p.text), p.x, y, p.maxWidth, p.alignRight});
     return result;
 }
 
@@ -41,6 +48,7 @@ void expectPieces(const std::vector<THistoryPiece> &actual, const std::vector<TH
         EXPECT_EQ(actual[i].x, wanted[i].x) << "piece " << i;
         EXPECT_EQ(actual[i].y, wanted[i].y) << "piece " << i;
         EXPECT_EQ(actual[i].maxWidth, wanted[i].maxWidth) << "piece " << i;
+        EXPECT_EQ(actual[i].alignRight, wanted[i].alignRight) << "piece " << i;
     }
 }
 
@@ -49,7 +57,7 @@ TEST(HistoryLayout, SixColumnsWithTheAge99Hidden)
     // Row from x 0 to 400 (exclusive) at top 30: texts one pixel lower.
     expectPieces(HistoryLinePieces(items("FINA 2004;100m Freestyle;Men;99;50.00;901 Pt."), 0, 30, 400, sevenPerChar),
                  expected({{"FINA 2004", 0}, {"100m Freestyle", 100}, {"Men", 210},
-                           {"50.00", 400 - 55 - 35}, {"901 Pt.", 400 - 49}},
+                           right("50.00", 400 - 55 - 35), right("901 Pt.", 400 - 49)},
                           31));
 }
 
@@ -60,7 +68,7 @@ TEST(HistoryLayout, AgeEndsAtItsColumnAndRowsMayBeShifted)
     expectPieces(HistoryLinePieces(items("Rudolph 2005;50m Freestyle;Women;12;30.00;146 Pt."), 10, 0, 410,
                                    sevenPerChar),
                  expected({{"Rudolph 2005", 10}, {"50m Freestyle", 110}, {"Women", 220},
-                           {"12", 410 - 110 - 14}, {"30.00", 410 - 55 - 35}, {"146 Pt.", 410 - 49}},
+                           right("12", 410 - 110 - 14), right("30.00", 410 - 55 - 35), right("146 Pt.", 410 - 49)},
                           1));
 }
 
@@ -68,21 +76,22 @@ TEST(HistoryLayout, EmptyItemsAreNotDrawn)
 {
     // No time: the time item is empty. Ages other than exactly "99" are drawn, "9" and "98" included.
     expectPieces(HistoryLinePieces(items("DSV MS 2004;50m Freestyle;Men;9;;0 Pt."), 0, 15, 400, sevenPerChar),
-                 expected({{"DSV MS 2004", 0}, {"50m Freestyle", 100}, {"Men", 210}, {"9", 290 - 7}, {"0 Pt.", 400 - 35}},
+                 expected({{"DSV MS 2004", 0}, {"50m Freestyle", 100}, {"Men", 210}, right("9", 290 - 7), right("0 Pt.", 400 - 35)},
                           16));
     expectPieces(HistoryLinePieces(items("A;B;C;98"), 0, 0, 400, sevenPerChar),
-                 expected({{"A", 0}, {"B", 100}, {"C", 210}, {"98", 290 - 14}}, 1));
+                 expected({{"A", 0}, {"B", 100}, {"C", 210}, right("98", 290 - 14)}, 1));
     EXPECT_TRUE(HistoryLinePieces(QStringList(), 0, 0, 400, sevenPerChar).empty());
 }
 
 TEST(HistoryLayout, LongTextsStopBeforeTheNextItem)
 {
     // 126 pixels of table name have 96 (to 4 pixels before the event), 168 pixels of relay 106; the
-    // gender runs up to the time when the age is hidden.
+    // gender runs up to the time when the age is hidden. 56 pixels of points have the 51 of their column
+    // beside the time.
     expectPieces(HistoryLinePieces(items("Rudolph Table 2005;4 x 100m Freestyle Relay;Extraordinary gender;99;3:20.00;1411 Pt."),
                                    0, 0, 400, sevenPerChar),
                  expected({{"Rudolph Table 2005", 0, 96}, {"4 x 100m Freestyle Relay", 100, 106},
-                           {"Extraordinary gender", 210, 345 - 49 - 4 - 210}, {"3:20.00", 345 - 49}, {"1411 Pt.", 400 - 56}},
+                           {"Extraordinary gender", 210, 345 - 49 - 4 - 210}, right("3:20.00", 345 - 49), right("1411 Pt.", 400 - 51, 51)},
                           1));
     // Exactly filling the room is no overflow.
     const auto fits = HistoryLinePieces(items("T;E;G;12"), 0, 0, 400,
@@ -90,13 +99,44 @@ TEST(HistoryLayout, LongTextsStopBeforeTheNextItem)
     EXPECT_EQ(fits.at(0).maxWidth, -1);
 }
 
+TEST(HistoryLayout, WideNumbersStayInTheirColumns)
+{
+    // A 400-pixel row: the age has 36 pixels (column 250 to 290, less the gap), the time and the points
+    // 51 each (290 to 345, 345 to 400). A wider text is cut to that room and still ends at its column's
+    // end, with or without a text in the column on its left.
+    const struct {
+        const char *what;
+        const char *line;
+        std::initializer_list<Piece> rightPieces;
+    } cases[] = {
+        {"points of a mistyped time", "T;E;G;99;0.26;548270434 Pt.", {right("0.26", 345 - 28), right("548270434 Pt.", 349, 51)}},
+        {"points beside no time", "T;E;G;99;;2147483647 Pt.", {right("2147483647 Pt.", 349, 51)}},
+        {"49 pixels fit", "T;E;G;99;;1234567", {right("1234567", 400 - 49)}},
+        {"56 do not", "T;E;G;99;;12345678", {right("12345678", 349, 51)}},
+        {"a wide time", "T;E;G;99;1234:56:78.90;5 Pt.", {right("1234:56:78.90", 294, 51), right("5 Pt.", 400 - 35)}},
+        {"a wide age", "T;E;G;123456;1.00;5 Pt.",
+         {right("123456", 254, 36), right("1.00", 345 - 28), right("5 Pt.", 400 - 35)}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<THistoryPiece> pieces = HistoryLinePieces(items(c.line), 0, 0, 400, sevenPerChar);
+        ASSERT_GE(pieces.size(), 3u);
+        pieces.erase(pieces.begin(), pieces.begin() + 3); // the table, the event and the gender
+        expectPieces(pieces, expected(c.rightPieces, 1));
+    }
+    // The gender stops before a cut age as before any other.
+    const auto pieces = HistoryLinePieces(items("T;E;A gender name of many letters;123456"), 0, 0, 400, sevenPerChar);
+    ASSERT_EQ(pieces.size(), 4u);
+    EXPECT_EQ(pieces[2].maxWidth, 254 - 4 - 210);
+}
+
 TEST(HistoryLayout, ASemicolonInANameMovesNoColumn)
 {
     const QStringList line = {QStringLiteral("Club;Table"), QStringLiteral("50m Freestyle"), QStringLiteral("Men"),
                               QStringLiteral("99"), QStringLiteral("25.00"), QStringLiteral("1000 Pt.")};
     expectPieces(HistoryLinePieces(line, 0, 0, 400, sevenPerChar),
-                 expected({{"Club;Table", 0}, {"50m Freestyle", 100}, {"Men", 210}, {"25.00", 400 - 55 - 35},
-                           {"1000 Pt.", 400 - 56}},
+                 expected({{"Club;Table", 0}, {"50m Freestyle", 100}, {"Men", 210}, right("25.00", 400 - 55 - 35),
+                           right("1000 Pt.", 400 - 51, 51)},
                           1));
     EXPECT_EQ(HistoryLineText(line), QStringLiteral("Club;Table, 50m Freestyle, Men, 25.00, 1000 Pt."));
 }
