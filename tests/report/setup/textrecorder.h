@@ -2,6 +2,7 @@
 
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QPointF>
 #include <QString>
 #include <QTextItem>
@@ -9,14 +10,15 @@
 #include <memory>
 #include <vector>
 
-// A paint device that keeps the texts drawn on it with their positions, so a test can read what a
-// delegate drew.
+// A paint device that keeps the texts drawn on it with their positions and widths, so a test can read
+// what a delegate drew.
 class TTextRecorder : public QPaintDevice
 {
 public:
     struct Text {
         QPointF position;
         QString text;
+        qreal width = 0; // the drawn width, in the painter's coordinates
     };
 
     TTextRecorder() : m_engine(std::make_unique<Engine>(this)) {}
@@ -61,9 +63,10 @@ private:
         void updateState(const QPaintEngineState &) override {}
         void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
         void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath &) override {}
         void drawTextItem(const QPointF &p, const QTextItem &textItem) override
         {
-            m_device->m_texts.push_back({painter()->transform().map(p), textItem.text()});
+            m_device->m_texts.push_back({painter()->transform().map(p), textItem.text(), textItem.width()});
         }
         Type type() const override { return User; }
 
