@@ -23,6 +23,8 @@ public:
     void FontChanged() override {}
     void FontPercentChanged(int percent) override;
     void Cell(int col, const QString &text, TTextStyle style) override;
+    // The page's reader lays the cells out; nothing is reduced here.
+    bool CellFits(int, const QString &, TTextStyle) override { return true; }
     void TextAt(int x, int y, TTextStyle style, const QString &text) override;
     void Line(int, int, int, int, int) override {}
     void DrawImage(int, int, const QImage &, int, int) override {}

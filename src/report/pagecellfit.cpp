@@ -1,7 +1,8 @@
 // Cell texts wider than their column: drawn in a font reduced just so far that they fit, on every surface
-// alike.
+// alike; a printout may ask first whether a text fits, to break it instead.
 #include "report/pagecomposition_p.h"
 
+#include "base/assertion.h"
 #include "report/document.h"
 #include "report/drawingsurface.h"
 #include "report/saturate.h"
@@ -16,14 +17,30 @@ constexpr int SmallestFontTenths = 10;
 
 } // namespace
 
+bool TPageComposition::CellFits(int col, const QString &text, TTextStyle style)
+{
+    BSAssert(col >= 0 && col < m_document.Columns.Count(),
+             QStringLiteral("Spalte %1 gibt es im Spaltenlayout nicht!").arg(col));
+    ensureSheet();
+    if (cellFontTenths(col, style, text) == 0)
+        return true;
+    FontChanged();
+    return false;
+}
+
+qint64 TPageComposition::cellRoom(int column) const
+{
+    const TColDivList &columns = m_document.Columns;
+    const qint32 start = columns.Start(column);
+    return qint64(devicePoint(Saturated(qint64(start) + columns.Width(column)), m_run.PosY).x())
+           - devicePoint(start, m_run.PosY).x();
+}
+
 int TPageComposition::cellFontTenths(int column, TTextStyle style, const QString &text)
 {
     if (text.isEmpty() || (style & tsVertical) || !m_surface)
         return 0;
-    const TColDivList &columns = m_document.Columns;
-    const qint32 start = columns.Start(column);
-    const qint64 room = qint64(devicePoint(Saturated(qint64(start) + columns.Width(column)), m_run.PosY).x())
-                        - devicePoint(start, m_run.PosY).x();
+    const qint64 room = cellRoom(column);
     if (room <= 0)
         return 0;
     // A text fits when it and one blank do, so the texts of neighbouring columns never touch.

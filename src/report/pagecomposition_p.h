@@ -29,6 +29,7 @@ public:
     void FontChanged() override;
     void FontPercentChanged(int) override {}
     void Cell(int col, const QString &text, TTextStyle style) override;
+    bool CellFits(int col, const QString &text, TTextStyle style) override;
     void TextAt(int x, int y, TTextStyle style, const QString &text) override;
     void Line(int x1, int y1, int w, int y2, int x2) override;
     void DrawImage(int x, int y, const QImage &picture, int alignment, int scale) override;
@@ -50,6 +51,8 @@ private:
 
     // pagecellfit.cpp: cell texts wider than their column.
     int cellFontTenths(int column, TTextStyle style, const QString &text);
+    // The width of a column on the current sheet, dots; 0 or less where nothing is reduced.
+    qint64 cellRoom(int column) const;
     int baselineDrop(const QString &text, int fullTenths, int reducedTenths);
     int drawingFontTenths() const;
     int textWidthAt(const QString &text, TTextStyle style, int tenths);

@@ -29,6 +29,7 @@ public:
     // The report's text size was set in percent of its base size.
     virtual void FontPercentChanged(int percent) = 0;
     virtual void Cell(int col, const QString &text, TTextStyle style) = 0;
+    virtual bool CellFits(int col, const QString &text, TTextStyle style) = 0;
     virtual void TextAt(int x, int y, TTextStyle style, const QString &text) = 0;
     virtual void Line(int x1, int y1, int w, int y2, int x2) = 0;
     virtual void DrawImage(int x, int y, const QImage &picture, int alignment, int scale) = 0;

@@ -168,6 +168,11 @@ void TTrvReport::Cell(int col, const QString &text, TTextStyle style)
     m_composition->Cell(col, text, style);
 }
 
+bool TTrvReport::CellFits(int col, const QString &text, TTextStyle style)
+{
+    return m_composition->CellFits(col, text, style);
+}
+
 void TTrvReport::TextAt(int x, int y, TTextStyle style, const QString &text)
 {
     m_composition->TextAt(x, y, style, text);

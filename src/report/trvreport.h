@@ -165,6 +165,11 @@ public:
     // its column with a blank's room to spare is drawn in a font reduced just enough (by tenths of a
     // point) to fit.
     void Cell(int col, const QString &text, TTextStyle style);
+    // Whether Cell would draw the text in column col (a column of the layout) at the current text size,
+    // not reduced; a printout asks it to break a text that would shrink. Like Cell it opens the sheet the
+    // text goes on. An output without pages (the HTML page) has no widths and answers true, as does a
+    // report outside a run.
+    bool CellFits(int col, const QString &text, TTextStyle style);
     // Advances by h tenths of a line at the current text size.
     void NewLine(int h);
     // A line across the page column of pen width w (fiftieths of a line); -1 draws a double line.

@@ -3,6 +3,7 @@
 #include "i18n/bsformat.h"
 #include "i18n/language.h"
 #include "report/trvreport.h"
+#include "resultsprint/headinglines.h"
 #include "resultslist/resultstexts.h"
 
 #include <QLocale>
@@ -25,7 +26,8 @@ constexpr int kShares = kPlaceShare + kNameShare + kYearShare + kClubShare + kTi
 
 // The text size of the lists, in percent of the document's size.
 constexpr int kReportFontPercent = 85;
-// An event starts on a new page unless its head, the column titles and one swim fit (tenths of a line).
+// An event starts on a new page unless its head, one line of column titles and one swim fit (tenths of a
+// line); a title broken into lines needs ten more for each further line.
 constexpr int kEventStartLines = 40;
 
 enum TColumn { colPlace, colName, colYear, colClub, colTime, colFirstTable };
@@ -162,10 +164,36 @@ void TResultsPrintout::eventHead(TTrvReport &report, const TRankedEvent &event, 
     report.SetColumns(ResultsRowLayout(int(m_data.tableNames.size())));
     for (int column = colPlace; column < colFirstTable; ++column)
         report.Cell(column, ResultsText("PrintColumns", column), 0);
-    for (qsizetype i = 0; i < m_data.tableNames.size(); ++i)
-        report.Cell(colFirstTable + int(i), m_data.tableShortNames.value(i, m_data.tableNames.at(i)), 0);
+    for (int line = 0; line < headingLineCount(); ++line) {
+        if (line > 0)
+            report.NewLine(10);
+        for (size_t i = 0; i < m_headings.size(); ++i) {
+            if (line < m_headings[i].size())
+                report.Cell(colFirstTable + int(i), m_headings[i].at(line), 0);
+        }
+    }
     report.NewLine(10);
     report.Separator(3);
+}
+
+void TResultsPrintout::breakHeadings(TTrvReport &report)
+{
+    m_headings.clear();
+    report.SetColumns(ResultsRowLayout(int(m_data.tableNames.size())));
+    for (qsizetype i = 0; i < m_data.tableNames.size(); ++i) {
+        const int column = colFirstTable + int(i);
+        const QString title = m_data.tableShortNames.value(i, m_data.tableNames.at(i));
+        m_headings.push_back(
+            BreakHeading(title, [&report, column](const QString &line) { return report.CellFits(column, line, 0); }));
+    }
+}
+
+int TResultsPrintout::headingLineCount() const
+{
+    qsizetype count = 1;
+    for (const QStringList &lines : m_headings)
+        count = std::max(count, lines.size());
+    return int(count);
 }
 
 void TResultsPrintout::swimLine(TTrvReport &report, const TRankedSwim &ranked)
@@ -187,6 +215,7 @@ void TResultsPrintout::OneExemplar(TTrvReport &report)
     m_current = nullptr;
     report.NewPage(1);
     openingBlock(report);
+    breakHeadings(report);
 
     std::vector<const TScoredResult *> swims;
     swims.reserve(m_data.swims.size());
@@ -195,7 +224,7 @@ void TResultsPrintout::OneExemplar(TTrvReport &report)
     const std::vector<TRankedEvent> events = RankByEvent(swims);
     const QString rowLayout = ResultsRowLayout(int(m_data.tableNames.size()));
     for (const TRankedEvent &event : events) {
-        report.NeedLines(kEventStartLines);
+        report.NeedLines(kEventStartLines + (headingLineCount() - 1) * 10);
         eventHead(report, event, false);
         m_current = &event;
         for (const TRankedSwim &swim : event.swims) {

@@ -25,8 +25,9 @@ struct TResultsPrintData {
 QString ResultsRowLayout(int tableCount);
 
 // The results printout: one section per event (its number, name, gender, date and course, then the
-// column titles), the swims ranked by their points under the first table, one line each with the points
-// under every table. The head of every page names the meet and the tables and carries the page number; a
+// column titles, a table's title broken into lines where it would not fit its column at the lists' size),
+// the swims ranked by their points under the first table, one line each with the points under every
+// table. The head of every page names the meet and the tables and carries the page number; a
 // section broken by a page starts the next page again with its head, marked as continued. The first page
 // opens with the meet, its dates, the number of swims and the tables, which an HTML page, having no page
 // heads, shows as well. Texts come in the print language.
@@ -52,8 +53,13 @@ private:
     void eventHead(TTrvReport &report, const TRankedEvent &event, bool continued);
     void swimLine(TTrvReport &report, const TRankedSwim &swim);
     QString tablesLine() const;
+    // The points columns' titles are broken into lines that fit at the lists' text size, once per run.
+    void breakHeadings(TTrvReport &report);
+    int headingLineCount() const;
 
     TResultsPrintData m_data;
     // The section being listed while its lines are written: a page break repeats its head.
     const TRankedEvent *m_current = nullptr;
+    // Per points column, the lines of its title.
+    std::vector<QStringList> m_headings;
 };

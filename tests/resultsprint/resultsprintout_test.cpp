@@ -2,6 +2,7 @@
 // in the alphabets of Europe, and the print language.
 #include "../report/pdftools.h"
 #include "../report/qstringprint.h"
+#include "../report/recordingprintjob.h"
 #include "../report/reportfixture.h"
 
 #include "i18n/bslanguage.h"
@@ -14,6 +15,9 @@
 
 #include <QFile>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -41,12 +45,13 @@ protected:
         RegisterTableFolders(Controller(), {QStringLiteral(MIREVO_TABLES_DIR)}, [](const QString &) {});
     }
 
-    // The swims of a fixture scored under FINA 2004 and World Aquatics 2026.
-    static TResultsPrintData scored(const char *fixture)
+    // The swims of a fixture scored under FINA 2004 and World Aquatics 2026, or the tables given.
+    static TResultsPrintData scored(const char *fixture, const std::vector<int32_t> &tables = {3000, 3026})
     {
         TScoreRequest request;
         request.path = QStringLiteral(MIREVO_RESULTS_FIXTURES "/") + QLatin1String(fixture);
-        request.tables = {*OpenScoringTable(Controller(), 3000), *OpenScoringTable(Controller(), 3026)};
+        for (const int32_t id : tables)
+            request.tables.push_back(*OpenScoringTable(Controller(), id));
         TScoreCollector collector;
         const TScoreOutcome outcome = ScoreResultFile(request, collector);
         EXPECT_TRUE(outcome.ok) << outcome.error.Text().toStdString();
@@ -78,6 +83,18 @@ protected:
         while (!pages.isEmpty() && pages.last().trimmed().isEmpty())
             pages.removeLast();
         return pages;
+    }
+
+    // The printout on the recording printer, which keeps every text with its font.
+    void print(TResultsPrintData data, TRecordingPrintJob &job)
+    {
+        TTrvReport report;
+        TResultsPrintout printout(std::move(data));
+        printout.Attach(report);
+        report.SetPrintJob(&job);
+        report.Loaded();
+        TTrvSilentStatus status;
+        report.PrintToPrinter(status);
     }
 
     QString html(TResultsPrintData data)
@@ -142,9 +159,10 @@ TEST_F(ResultsPrintoutTest, HeadsNameMeetAndTablesWithPageNumbersAndSectionsRank
                          QStringLiteral("Event 1 · 100m Freestyle, Men · 6/14/25 · LCM"), QStringLiteral("Pl."),
                          QStringLiteral("Event 2 · 100m Freestyle, Women · 6/14/25 · LCM"),
                          QStringLiteral("Event 3 · 50m Backstroke, Men · 6/14/25 · LCM")});
-    // The points columns are titled with the tables' short names, in each section.
-    EXPECT_EQ(page.count(QRegularExpression(QStringLiteral("Pl\\. +Name +YB +Club +Time +FINA 2004 +WA 2026"))), 3);
-    EXPECT_EQ(page.count(QStringLiteral("FINA 2004")), 3);
+    // The points columns are titled with the tables' short names, in each section; "FINA 2004" is wider than
+    // its column and goes on under "FINA".
+    EXPECT_EQ(page.count(QRegularExpression(QStringLiteral("Pl\\. +Name +YB +Club +Time +FINA +WA 2026\\n +2004\\n"))), 3)
+        << page;
     EXPECT_EQ(page.count(QStringLiteral("WA 2026")), 3);
     // 100 m freestyle men from the fastest (equal times share the place, the next counts on); no time comes
     // last. Women: the disqualified swim after the ranked ones, with its status. One line per swim.
@@ -164,6 +182,75 @@ TEST_F(ResultsPrintoutTest, HeadsNameMeetAndTablesWithPageNumbersAndSectionsRank
         const QRegularExpressionMatch match = QRegularExpression(line).match(page, from);
         ASSERT_TRUE(match.hasMatch()) << line << " missing, or not after the one before, in:\n" << page;
         from = match.capturedEnd() - 1;
+    }
+}
+
+// A points column's title too wide for its column at the lists' text size is broken at blanks into lines
+// under one another, each drawn at that size; a title that fits keeps one line, and only a word too long
+// alone is reduced. "@POOL" in a table's short name is left out, as a meet may swim in several pools. On
+// the HTML page, which has no widths, every title stays whole in its cell.
+TEST_F(ResultsPrintoutTest, PointsColumnTitlesTooWideAreBrokenIntoLinesAtTheListsSize)
+{
+    // The recording printer measures a character as half the font size: at the lists' 9 points a points
+    // column (340 dots at 600 dots per inch) holds eight characters and a blank.
+    const TRecordingSurface::TMeasure halfEm = [](const QString &text, const TSurfaceFont &font, int dotsPerInch) {
+        return int(text.size() * font.Points() * dotsPerInch / 144);
+    };
+    struct Case {
+        const char *name;
+        std::vector<int32_t> tables;
+        QStringList shortNames;   // empty: the tables' own
+        std::vector<QStringList> lines; // per points column
+        const char *reduced;      // the one line drawn smaller; nullptr: none
+    };
+    const Case cases[] = {
+        {"three tables", {3000, 1125, 3026}, {},
+         {{"FINA", "2004"}, {"Rudolph", "Table", "2025"}, {"WA 2026"}}, nullptr},
+        {"a word too long alone", {3000, 3026}, {QStringLiteral("Masterspunktetabelle 2026"), QStringLiteral("Short")},
+         {{"Masterspunktetabelle", "2026"}, {"Short"}}, "Masterspunktetabelle"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TResultsPrintData data = scored("europe.lef", c.tables);
+        if (!c.shortNames.isEmpty())
+            data.tableShortNames = c.shortNames;
+        TRecordingPrintJob job;
+        job.surface.SetTextWidthMeasure(halfEm);
+        print(data, job);
+        ASSERT_EQ(job.sheetCount(), 1);
+
+        // The titles of the first section: the texts after "Time" down to the rule under them, one group per
+        // column by the right edge they are aligned to.
+        const std::vector<TSurfaceCall> calls = job.sheet(0);
+        auto call = std::find_if(calls.begin(), calls.end(), [](const TSurfaceCall &each) {
+            return each.Op == TSurfaceOp::TextOut && each.Text == QLatin1String("Time");
+        });
+        ASSERT_NE(call, calls.end());
+        const TSurfaceFont rowFont = call->Font;
+        std::map<int, std::vector<TSurfaceCall>> columns;
+        for (++call; call != calls.end() && call->Op == TSurfaceOp::TextOut; ++call)
+            columns[call->From.x() + halfEm(call->Text, call->Font, 600)].push_back(*call);
+        ASSERT_EQ(columns.size(), c.lines.size());
+        size_t i = 0;
+        for (auto &[right, texts] : columns) {
+            std::sort(texts.begin(), texts.end(),
+                      [](const TSurfaceCall &a, const TSurfaceCall &b) { return a.From.y() < b.From.y(); });
+            QStringList lines;
+            for (const TSurfaceCall &text : texts) {
+                lines << text.Text;
+                const bool reduced = c.reduced && text.Text == QLatin1String(c.reduced);
+                EXPECT_EQ(text.Font.Points() < rowFont.Points(), reduced) << text.ToString();
+                EXPECT_EQ(text.Font.Bold, rowFont.Bold) << text.ToString();
+            }
+            EXPECT_EQ(lines, c.lines.at(i)) << i;
+            EXPECT_EQ(lines.join(QLatin1Char(' ')), data.tableShortNames.at(qsizetype(i)));
+            ++i;
+        }
+
+        // On the HTML page every title stands whole in its cell, in each of the three sections.
+        const QString page = html(data);
+        for (const QString &title : data.tableShortNames)
+            EXPECT_EQ(page.count(QLatin1Char('>') + title + QLatin1Char('<')), 3) << title;
     }
 }
 
