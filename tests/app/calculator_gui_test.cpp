@@ -25,17 +25,6 @@ protected:
         openWindow();
     }
 
-    // Chooses table, event, pool, gender and age as a user would leave them.
-    void choose(int32_t table, int eventRow, int poolRow, int genderItem, const char *age)
-    {
-        calc().PointTables()->SelectKey(table);
-        ASSERT_EQ(calc().PointTables()->SelectedKey(), table);
-        calc().SwimStyles()->SetSelectedIndex(eventRow);
-        calc().Pools()->SetSelectedIndex(poolRow);
-        calc().Gender()->Button(genderItem)->click();
-        calc().AgeEdit()->SetText(QString::fromLatin1(age));
-    }
-
     // Types the text into the time field (time mode) or the points field (points mode) over its whole
     // text, as after a calculation, and presses Enter there.
     void typeAndEnter(bool pointsMode, const char *typed)

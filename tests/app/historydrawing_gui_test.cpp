@@ -26,12 +26,7 @@ protected:
     // would type it, and Enter.
     void calculate(int32_t table, int eventRow, int poolRow, int genderItem, const char *age, const char *time)
     {
-        calc().PointTables()->SelectKey(table);
-        ASSERT_EQ(calc().PointTables()->SelectedKey(), table);
-        calc().SwimStyles()->SetSelectedIndex(eventRow);
-        calc().Pools()->SetSelectedIndex(poolRow);
-        calc().Gender()->Button(genderItem)->click();
-        calc().AgeEdit()->SetText(QString::fromLatin1(age));
+        ASSERT_NO_FATAL_FAILURE(choose(table, eventRow, poolRow, genderItem, age));
         calc().TimeMode()->click();
         calc().TimeEdit()->setFocus();
         calc().TimeEdit()->selectAll();

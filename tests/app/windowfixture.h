@@ -84,6 +84,17 @@ protected:
 
     TTrvFPCalculator &calc() { return *m_window->Calculator(); }
 
+    // Chooses table, event, pool, gender and age in the calculator as a user would leave them.
+    void choose(int32_t table, int eventRow, int poolRow, int genderItem, const char *age)
+    {
+        calc().PointTables()->SelectKey(table);
+        ASSERT_EQ(calc().PointTables()->SelectedKey(), table);
+        calc().SwimStyles()->SetSelectedIndex(eventRow);
+        calc().Pools()->SetSelectedIndex(poolRow);
+        calc().Gender()->Button(genderItem)->click();
+        calc().AgeEdit()->SetText(QString::fromLatin1(age));
+    }
+
     QTemporaryDir m_dir;
     QByteArray m_oldDataHome;
     // The window's tables and printers; they outlive the window.
