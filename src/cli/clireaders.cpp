@@ -3,6 +3,7 @@
 #include "calculator/calculation.h"
 #include "cli/clivalues.h"
 #include "points/controller.h"
+#include "points/pointtable.h"
 #include "points/tablefolders.h"
 
 namespace {
@@ -48,7 +49,14 @@ TCliValue<BSRef<IBSSwPoints>> tableFromFile(const QString &path)
     const TBSSwPointTableClassRef cls = LoadTableFile(path, &reason);
     if (!cls)
         return TCliValue<BSRef<IBSSwPoints>>::Problem(QStringLiteral("table file '%1' %2").arg(path, reason));
-    return TCliValue<BSRef<IBSSwPoints>>::Read(cls->Create());
+    BSRef<IBSSwPoints> table = cls->Create();
+    // Any file reads as a table; one without a single base time (an empty file, another kind of file)
+    // would answer 0 points to everything as if that were the result.
+    if (!HasBaseTimes(*table)) {
+        return TCliValue<BSRef<IBSSwPoints>>::Problem(
+            QStringLiteral("table file '%1' holds no base times (see \"mirevo table check\")").arg(path));
+    }
+    return TCliValue<BSRef<IBSSwPoints>>::Read(table);
 }
 
 } // namespace
