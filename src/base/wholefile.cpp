@@ -1,15 +1,18 @@
 #include "base/wholefile.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
 // Writes all bytes. A write that stops short is tried again with the rest: it either goes on (a short
 // write that was only interrupted) or fails at once and then says why; Qt knows no reason for a write
 // that stopped halfway ("Unknown error").
-bool writeAll(QSaveFile &file, const char *data, qint64 size, QString &why)
+bool writeAll(QFileDevice &file, const char *data, qint64 size, QString &why)
 {
     for (qint64 done = 0; done < size;) {
         const qint64 n = file.write(data + done, size - done);
@@ -23,7 +26,7 @@ bool writeAll(QSaveFile &file, const char *data, qint64 size, QString &why)
 }
 
 // Writes out what the file still buffers; a second try after a failure gives the reason, as above.
-bool flushAll(QSaveFile &file, QString &why)
+bool flushAll(QFileDevice &file, QString &why)
 {
     if (file.flush() || file.flush())
         return true;
@@ -31,12 +34,40 @@ bool flushAll(QSaveFile &file, QString &why)
     return false;
 }
 
+// Whether the path names something that is not a file to replace but takes the bytes as they come: a
+// named pipe, a terminal, /dev/stdout, /dev/null. A file beside it put in its place would take it away
+// (and as root, replace a device node).
+bool isStreamTarget(const QString &path)
+{
+    struct stat target {};
+    return ::stat(QFile::encodeName(path).constData(), &target) == 0 && !S_ISREG(target.st_mode)
+           && !S_ISDIR(target.st_mode);
+}
+
+// Writes into a stream target as it is: there is nothing to keep or to replace.
+bool writeStream(const QString &path, const std::function<bool(QFileDevice &, QString &)> &writeContent,
+                 QString &why)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        why = file.errorString();
+        return false;
+    }
+    return writeContent(file, why) && flushAll(file, why);
+}
+
 // Opens a save file on the path, lets writeContent fill it and puts it in place. writeContent answers
 // false with the reason set when it could not write everything.
-bool writeWhole(const QString &path, const std::function<bool(QSaveFile &, QString &)> &writeContent,
+bool writeWhole(const QString &path, const std::function<bool(QFileDevice &, QString &)> &writeContent,
                 QString *reason)
 {
     QString why;
+    if (isStreamTarget(path)) {
+        const bool written = writeStream(path, writeContent, why);
+        if (reason)
+            *reason = written ? QString() : why;
+        return written;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         why = file.errorString();
@@ -62,7 +93,7 @@ bool writeWhole(const QString &path, const std::function<bool(QSaveFile &, QStri
 bool BSWriteFileWhole(const QString &path, const QByteArray &bytes, QString *reason)
 {
     return writeWhole(
-        path, [&bytes](QSaveFile &file, QString &why) { return writeAll(file, bytes.constData(), bytes.size(), why); },
+        path, [&bytes](QFileDevice &file, QString &why) { return writeAll(file, bytes.constData(), bytes.size(), why); },
         reason);
 }
 
@@ -70,7 +101,7 @@ bool BSCopyToFileWhole(QIODevice &source, const QString &path, QString *reason)
 {
     return writeWhole(
         path,
-        [&source](QSaveFile &file, QString &why) {
+        [&source](QFileDevice &file, QString &why) {
             char buffer[65536];
             for (;;) {
                 const qint64 n = source.read(buffer, sizeof buffer);
@@ -94,7 +125,7 @@ namespace {
 class TWholeWrites : public QIODevice
 {
 public:
-    explicit TWholeWrites(QSaveFile &file) : m_file(file) { open(QIODevice::WriteOnly); }
+    explicit TWholeWrites(QFileDevice &file) : m_file(file) { open(QIODevice::WriteOnly); }
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
@@ -111,7 +142,7 @@ protected:
     }
 
 private:
-    QSaveFile &m_file;
+    QFileDevice &m_file;
 };
 
 } // namespace
@@ -121,7 +152,7 @@ bool BSWriteFileWholeWith(const QString &path, const std::function<bool(QIODevic
 {
     return writeWhole(
         path,
-        [&write](QSaveFile &file, QString &why) {
+        [&write](QFileDevice &file, QString &why) {
             TWholeWrites device(file);
             return write(device, why);
         },

@@ -20,6 +20,10 @@
 #include <functional>
 #include <ostream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // No file may grow beyond this in the child processes of these tests.
@@ -131,6 +135,29 @@ protected:
     QTemporaryDir m_folder;
     QTemporaryDir m_scratch;
 };
+
+// A named pipe (as /dev/stdout or a shell's process substitution may be) takes the bytes as they come; a
+// file put in its place would take the pipe away from its reader.
+TEST_P(WholeFileTest, ANamedPipeStaysAPipeAndItsReaderGetsTheBytes)
+{
+    const QString pipe = m_folder.filePath(QStringLiteral("pipe"));
+    const QByteArray path = QFile::encodeName(pipe);
+    ASSERT_EQ(::mkfifo(path.constData(), 0600), 0) << std::strerror(errno);
+    // The reader is there first, so the writer's open does not wait; the bytes fit the pipe's buffer.
+    const int reader = ::open(path.constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0) << std::strerror(errno);
+    const QByteArray bytes = content(kLimit);
+    WriteTestFile(m_scratch.filePath(QStringLiteral("source.txt")), bytes);
+    EXPECT_EQ(GetParam().write(pipe, bytes, m_scratch.path()).toStdString(), "written");
+    struct stat after {};
+    ASSERT_EQ(::stat(path.constData(), &after), 0);
+    EXPECT_TRUE(S_ISFIFO(after.st_mode));
+    QByteArray received(int(bytes.size()) + 16, '\0');
+    const ssize_t n = ::read(reader, received.data(), size_t(received.size()));
+    ::close(reader);
+    EXPECT_EQ(received.left(n < 0 ? 0 : qsizetype(n)), bytes);
+    EXPECT_EQ(filesInFolder(), QStringList());
+}
 
 TEST_P(WholeFileTest, WithinTheLimitTheFileIsWritten)
 {
