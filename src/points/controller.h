@@ -54,8 +54,7 @@ private:
 // tables.
 void RegisterBuiltInPointTables(TBSSwPointTableController &controller);
 
-// A process-wide repository with the built-in tables, made on first use. The window and the command line
-// do not use it: each makes its own repository at its start and passes it on. Code not given a
-// repository yet (the results library's OpenScoringTable), tests and benchmarks that need only the
-// built-in tables take them from here.
+// A process-wide repository with the built-in tables, made on first use, for tests and benchmarks that
+// need only the built-in tables. The program never uses it: the window and the command line each make
+// their own repository at their start and pass it on.
 TBSSwPointTableController &Controller();

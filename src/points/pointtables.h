@@ -3,9 +3,8 @@
 #include "base/lookupitems.h"
 #include "points/pointtable.h"
 
-// The process-wide repository of the built-in tables (Controller) asked directly, for code not given a
-// repository, tests and benchmarks. The program's windows and commands take the repository they are
-// given instead.
+// The process-wide repository of the built-in tables (Controller) asked directly, for tests. The program's
+// windows and commands take the repository they are given instead.
 
 // A new table object for the identifier every call; the empty table (0 and empty texts for everything)
 // for an identifier no table has.

@@ -30,25 +30,19 @@ void HPDF_STDCALL onPdfError(HPDF_STATUS errorNo, HPDF_STATUS detailNo, void *us
 
 // Windows-1252 bytes for the standard fonts; a character without a byte (and a NUL, which would end the
 // C string) becomes "?".
-QByteArray winAnsi(const QString &text)
+// The text in Windows-1252 for the standard fonts (a NUL is written as "?" there); false when a letter
+// has no byte in that code page.
+bool encodeWindows1252(const QString &text, QByteArray &bytes)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    bytes.resize(text.size());
+    char *out = bytes.data();
     for (QChar c : text) {
-        unsigned char byte = 0;
-        if (c.unicode() == 0 || !BSWindows1252Byte(c, byte))
-            byte = '?';
-        bytes.append(char(byte));
+        unsigned char byte = '?';
+        if (c.unicode() != 0 && !BSWindows1252Byte(c, byte))
+            return false;
+        *out++ = char(byte);
     }
-    return bytes;
-}
-
-// Whether the standard fonts can write the text (a NUL is written as "?" there).
-bool fitsWindows1252(const QString &text)
-{
-    unsigned char byte = 0;
-    return std::all_of(text.begin(), text.end(),
-                       [&byte](QChar c) { return c.unicode() == 0 || BSWindows1252Byte(c, byte); });
+    return true;
 }
 
 // UTF-8 bytes for the embedded font; a NUL would end the C string and becomes "?".
@@ -242,25 +236,34 @@ void TBSPdf::applyFont()
     m_ascent = AscentAt(m_fontTenths);
     if (!m_page)
         return;
-    HPDF_Font font = HPDF_GetFont(m_doc, fontOfStyle(m_fontStyle), "WinAnsiEncoding");
-    check("GetFont");
-    HPDF_Page_SetFontAndSize(m_page, font, libharuFontSize());
+    HPDF_Page_SetFontAndSize(m_page, standardFont(), libharuFontSize());
     check("SetFontAndSize");
 }
 
 TBSPdf::EncodedText TBSPdf::encode(const QString &text)
 {
     EncodedText encoded;
-    if (fitsWindows1252(text)) {
-        encoded.font = HPDF_GetFont(m_doc, fontOfStyle(m_fontStyle), "WinAnsiEncoding");
-        encoded.bytes = winAnsi(text);
-    } else {
-        encoded.font = HPDF_GetFont(m_doc, unicodeFont(m_fontStyle & 1), "UTF-8");
-        encoded.bytes = utf8(text);
-        encoded.unicode = true;
+    if (encodeWindows1252(text, encoded.bytes)) {
+        encoded.font = standardFont();
+        return encoded;
     }
+    encoded.font = HPDF_GetFont(m_doc, unicodeFont(m_fontStyle & 1), "UTF-8");
     check("GetFont");
+    encoded.bytes = utf8(text);
+    encoded.unicode = true;
     return encoded;
+}
+
+// The standard font of the current style, looked up once per document: libharu finds a font by comparing
+// names, which cost more than the rest of a short text's drawing.
+_HPDF_Dict_Rec *TBSPdf::standardFont()
+{
+    _HPDF_Dict_Rec *&font = m_standardFonts[m_fontStyle & 3];
+    if (!font) {
+        font = HPDF_GetFont(m_doc, fontOfStyle(m_fontStyle), "WinAnsiEncoding");
+        check("GetFont");
+    }
+    return font;
 }
 
 int TBSPdf::widthOf(const EncodedText &text)
@@ -492,6 +495,7 @@ void TBSPdf::freeDocument()
     m_pageImages.clear();
     m_unicodeFonts[0].clear();
     m_unicodeFonts[1].clear();
+    std::fill(std::begin(m_standardFonts), std::end(m_standardFonts), nullptr);
     m_utfEncodings = false;
     m_errorNo = 0;
     m_detailNo = 0;

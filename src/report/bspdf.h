@@ -136,6 +136,7 @@ private:
     EncodedText encode(const QString &text);
     int widthOf(const EncodedText &text);
     const char *unicodeFont(bool bold);
+    _HPDF_Dict_Rec *standardFont();
     _HPDF_Dict_Rec *storedImage(const QImage &picture, QByteArray &name);
     void listOnPage(_HPDF_Dict_Rec *image, const QByteArray &name);
 
@@ -161,6 +162,8 @@ private:
     TFontFileLocator m_unicodeFontFile;
     // libharu's names of the embedded regular and bold Unicode fonts; empty until a text needs them.
     QByteArray m_unicodeFonts[2];
+    // The document's standard fonts by the style's bold and italic bits; null until first used.
+    _HPDF_Dict_Rec *m_standardFonts[4] = {};
     bool m_utfEncodings = false;
     QString m_creator;
     QString m_author;

@@ -441,12 +441,27 @@ TEST_F(PdfTest, SaveReplacesAnExistingFile)
     pdf.SetOutputFile(file);
     pdf.NewPage();
     pdf.TextOut(10, 10, 0, QStringLiteral("fresh"));
+    pdf.SetFontStyle(1);
+    pdf.TextOut(10, 40, 1, QStringLiteral("bold"));
     pdf.Save();
     EXPECT_TRUE(pdfText(file).contains(QStringLiteral("fresh")));
-    // The adapter can start a new document after saving.
+
+    // The writer starts a new document after saving, with fonts of its own: none of the saved one's.
+    const QString second = path(QStringLiteral("second.pdf"));
+    pdf.SetOutputFile(second);
     pdf.NewPage();
     EXPECT_EQ(pdf.PageCount(), 1);
-    pdf.Discard();
+    pdf.TextOut(200, 40, 1, QStringLiteral("again"));
+    pdf.SetFontStyle(0);
+    pdf.TextOut(10, 10, 0, QStringLiteral("plain"));
+    pdf.Save();
+    const QString text = pdfText(second);
+    EXPECT_TRUE(text.contains(QStringLiteral("again")) && text.contains(QStringLiteral("plain"))) << text;
+    const QString fonts = runPoppler(QStringLiteral("pdffonts"), {second});
+    EXPECT_TRUE(fonts.contains(QRegularExpression(QStringLiteral("^Helvetica-Bold\\s"), QRegularExpression::MultilineOption)))
+        << fonts;
+    EXPECT_TRUE(fonts.contains(QRegularExpression(QStringLiteral("^Helvetica\\s"), QRegularExpression::MultilineOption)))
+        << fonts;
 }
 
 TEST_F(PdfTest, DrawingWithoutAPageIsAnError)
