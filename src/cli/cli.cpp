@@ -115,7 +115,7 @@ std::unique_ptr<TBSSwPointTableController> PrepareCli(QIODevice &err)
     auto tables = std::make_unique<TBSSwPointTableController>();
     RegisterBuiltInPointTables(*tables);
     RegisterTableFolders(*tables, DefaultTableFolders(ProgramPaths().programFolder()), [&err](const QString &warning) {
-        WriteCliText(err, QStringLiteral("mirevo: warning: ") + warning + QLatin1Char('\n'));
+        WriteCliMessage(err, QStringLiteral("mirevo: warning: ") + warning + QLatin1Char('\n'));
     });
     return tables;
 }

@@ -136,10 +136,9 @@ int Batch::run(QIODevice &in)
     if (!valid) {
         const QString where = header.isEmpty() ? QStringLiteral("no header line")
                                                : QStringLiteral("line %1: the header is not").arg(lineNumber);
-        m_err.write(QStringLiteral("mirevo batch: %1: %2 \"table,event,pool,gender,age,time\" or "
-                                   "\"table,event,pool,gender,age,points\"\n")
-                        .arg(m_source, where)
-                        .toUtf8());
+        WriteCliMessage(m_err, QStringLiteral("mirevo batch: %1: %2 \"table,event,pool,gender,age,time\" or "
+                                              "\"table,event,pool,gender,age,points\"\n")
+                                   .arg(m_source, where));
         return CliUsageError;
     }
     write(header + m_delimiter + (m_pointsMode ? "time\n" : "points\n"));
@@ -236,7 +235,7 @@ IBSSwPoints *Batch::table(int32_t id)
 
 void Batch::warn(qint64 lineNumber, const QString &reason)
 {
-    m_err.write(QStringLiteral("mirevo batch: %1: line %2: %3\n").arg(m_source).arg(lineNumber).arg(reason).toUtf8());
+    WriteCliMessage(m_err, QStringLiteral("mirevo batch: %1: line %2: %3\n").arg(m_source).arg(lineNumber).arg(reason));
 }
 
 void Batch::write(const QByteArray &bytes)

@@ -48,11 +48,11 @@ int RunTableExportCommand(const QStringList &args, TCliContext &context)
     const TBaseTimesOfTable baseTimes = BaseTimesOfTable(*cls);
     // A table without base times leaves out every section: one line says so.
     if (baseTimes.list.empty())
-        WriteCliText(context.err, QStringLiteral("mirevo: warning: %1 has no base times\n")
+        WriteCliMessage(context.err, QStringLiteral("mirevo: warning: %1 has no base times\n")
                                       .arg((cls->Name() + QLatin1Char(' ') + cls->Version()).trimmed()));
     else
         for (const TTableProblem &leftOut : baseTimes.leftOut)
-            WriteCliText(context.err, QStringLiteral("mirevo: warning: ") + leftOut.Text() + QLatin1Char('\n'));
+            WriteCliMessage(context.err, QStringLiteral("mirevo: warning: ") + leftOut.Text() + QLatin1Char('\n'));
     if (out.isEmpty()) {
         WriteCliText(context.out, BaseTimesCsvText(baseTimes.list));
         return CliOk;

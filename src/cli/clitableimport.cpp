@@ -109,7 +109,7 @@ void writeProblems(QIODevice &err, const QString &csvPath, TTableProblems proble
                      [](const TTableProblem &a, const TTableProblem &b) { return a.line < b.line; });
     const QString source = QFileInfo(csvPath).fileName();
     for (const TTableProblem &problem : problems)
-        WriteCliText(err, QStringLiteral("mirevo: ") + (problem.line > 0 ? source + QStringLiteral(": ") : QString())
+        WriteCliMessage(err, QStringLiteral("mirevo: ") + (problem.line > 0 ? source + QStringLiteral(": ") : QString())
                               + problem.Text() + QLatin1Char('\n'));
 }
 

@@ -1,5 +1,6 @@
 // The option model of the commands and the table of commands that the overview and the routing read.
 #include "cli/cli.h"
+#include "cli/clicommand.h"
 #include "cli/clicommands.h"
 #include "cli/clioptions.h"
 #include "cli/clireaders.h"
@@ -86,6 +87,37 @@ TEST(CliReaders, MessagesOfTextsAndOptions)
     EXPECT_EQ(*ReadCliAge(TCliOptions()), 99);
     EXPECT_EQ(ReadCliTable(TCliOptions(), CliTestTables(), QStringLiteral("score-table")).problem,
               QStringLiteral("missing --score-table (or --score-table-file)"));
+}
+
+// A message shows the control characters that a quoted text brings instead of passing them to the
+// terminal; line ends, tabs and letters of any script stay as they are.
+TEST(CliMessages, ControlCharactersAreShownNotObeyed)
+{
+    const struct {
+        QString text;
+        QString shown;
+    } cases[] = {
+        {QStringLiteral("unknown event '100m Freistil'"), QStringLiteral("unknown event '100m Freistil'")},
+        {QStringLiteral(u"Zürich\tΑθήνα\n"), QStringLiteral(u"Zürich\tΑθήνα\n")},
+        {QStringLiteral("'\x1b[2J\x1b]0;title\x07'"), QStringLiteral(R"('\x1B[2J\x1B]0;title\x07')")},
+        {QStringLiteral("done\rmirevo: fine"), QStringLiteral(R"(done\x0Dmirevo: fine)")},
+        {QStringLiteral(u"\u007f\u009b31m"), QStringLiteral(R"(\x7F\x9B31m)")},
+        {QStringLiteral(u"a\u202Etxt.exe\u2066"), QStringLiteral(R"(a\u202Etxt.exe\u2066)")},
+        {QStringLiteral("nul\0byte"), QStringLiteral(R"(nul\x00byte)")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CliVisibleText(c.text), c.shown) << c.shown.toStdString();
+}
+
+// The text of a row quoted in a message of batch reaches the terminal without its escape sequence.
+TEST(CliMessages, BatchRowsCannotSteerTheTerminal)
+{
+    LoadCliVocabulary();
+    const CliRun run = RunCliInMemory({QStringLiteral("batch")},
+                                      "table,event,pool,gender,age,time\n3000,\x1b[2J\x1b[31m,50m,men,99,50.00\n");
+    EXPECT_EQ(run.status, CliRowsFailed);
+    EXPECT_FALSE(run.err.contains(QChar(0x1b))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral(R"(\x1B[2J\x1B[31m)"))) << run.err.toStdString();
 }
 
 // The overview of "mirevo --help", the routing and the application object all follow the table.
