@@ -25,6 +25,8 @@ void TBSUIVisual::ShowError(const QString &text)
     QMessageBox box(QMessageBox::Critical, TTrvApplication::Title(), ErrorDialogText(text), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("BSUIErrorDialog"));
+    // The text quotes file names and file contents: shown as written, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

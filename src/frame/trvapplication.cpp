@@ -94,6 +94,7 @@ void TTrvApplication::reportEventException(const QString &type, const QString &m
         text += tr(" A report of the error was added to the file\n%1").arg(result.file);
     QMessageBox box(QMessageBox::Critical, Title(), text, QMessageBox::Ok, activeWindow());
     box.setObjectName(QStringLiteral("EventErrorDialog"));
+    box.setTextFormat(Qt::PlainText);
     box.exec();
     g_showingErrorDialog = false;
 }

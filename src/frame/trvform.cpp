@@ -339,6 +339,7 @@ bool AskYesNo(const QString &text)
     QMessageBox box(QMessageBox::Question, TTrvApplication::Title(), text, QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("AskYesNo"));
+    box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -347,5 +348,7 @@ bool ShowMessageBox(const QString &text, bool warning, bool withCancel)
     QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::NoIcon, TTrvApplication::Title(), text,
                     withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ShowMessageBox"));
+    // Messages name files and quote their texts: shown as written, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     return box.exec() != QMessageBox::Cancel;
 }

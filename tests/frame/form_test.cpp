@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
@@ -434,6 +435,31 @@ TEST_F(FormTest, ShowMessageBox)
 
     answerNextBox(QMessageBox::Ok, [&] { result = ShowMessageBox(QStringLiteral("Careful!"), true, true); });
     EXPECT_TRUE(result);
+}
+
+// A message that quotes a file's name or text shows it as written: tags and entities are never read as
+// markup.
+TEST_F(FormTest, MessagesShowMarkupAsWritten)
+{
+    const QString text = QStringLiteral("Cannot read '<b>Club</b> &amp; <img src=\"x.png\">.lef'");
+    const std::function<void()> boxes[] = {
+        [&] { AskYesNo(text); },
+        [&] { ShowMessageBox(text, true, false); },
+    };
+    for (const auto &open : boxes) {
+        Qt::TextFormat format = Qt::RichText;
+        QString shown;
+        whenModal<QMessageBox>([&](QMessageBox *box) {
+            if (const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+                format = label->textFormat();
+                shown = label->text();
+            }
+            box->reject();
+        });
+        open();
+        EXPECT_EQ(format, Qt::PlainText);
+        EXPECT_EQ(shown, text);
+    }
 }
 
 } // namespace

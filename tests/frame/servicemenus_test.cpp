@@ -110,14 +110,18 @@ TEST_F(UIServiceTest, ErrorTextOfOneLineStandsBelowAnEmptyLine)
 
     QString shown;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::RichText;
     whenModal<QMessageBox>([&](QMessageBox *box) {
         shown = box->text();
         icon = box->icon();
+        format = box->textFormat();
         box->accept();
     });
     BSUI().ShowError(QStringLiteral("Datei fehlt"));
     EXPECT_EQ(shown, QStringLiteral("\nDatei fehlt"));
     EXPECT_EQ(icon, QMessageBox::Critical);
+    // A file name in the text is shown as written, also with "<" and "&" in it.
+    EXPECT_EQ(format, Qt::PlainText);
 }
 
 TEST_F(UIServiceTest, ChooserShowsTheNamesWithTheLastChoiceSelected)

@@ -135,6 +135,12 @@ TEST_F(StatusDialog, TextsAndCaption)
     dialog.SetLine(5, QStringLiteral("ignored"));
     EXPECT_EQ(dialog.Line(1), QStringLiteral("Page 3"));
     EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("lblInfo1"))->text(), QStringLiteral("Page 3"));
+    // A line naming a file shows the name as written, never as markup.
+    const QString named = QStringLiteral("Output as PDF file: <b>Club</b> &amp; co.pdf");
+    dialog.SetLine(0, named);
+    const auto *first = dialog.findChild<QLabel *>(QStringLiteral("lblInfo0"));
+    EXPECT_EQ(first->text(), named);
+    EXPECT_EQ(first->textFormat(), Qt::PlainText);
     EXPECT_EQ(dialog.Line(5), QString());
     dialog.SetProgress(140);
     EXPECT_EQ(dialog.findChild<QProgressBar *>(QStringLiteral("PrbStand"))->value(), 100);
