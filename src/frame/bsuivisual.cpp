@@ -2,11 +2,11 @@
 
 #include "config/versioninfo.h"
 #include "frame/configselect.h"
+#include "frame/messagebox.h"
 #include "frame/trvapplication.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QMessageBox>
 
 TBSUIVisualAbstract::TBSUIVisualAbstract()
 {
@@ -22,12 +22,7 @@ TBSUIVisualAbstract::~TBSUIVisualAbstract() = default;
 void TBSUIVisual::ShowError(const QString &text)
 {
     QApplication::beep();
-    QMessageBox box(QMessageBox::Critical, TTrvApplication::Title(), ErrorDialogText(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setObjectName(QStringLiteral("BSUIErrorDialog"));
-    // The text quotes file names and file contents: shown as written, never read as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ExecMessageBox(QMessageBox::Critical, ErrorDialogText(text), QMessageBox::Ok, QStringLiteral("BSUIErrorDialog"));
 }
 
 int TBSUIVisual::ChooseConfiguration(const QString &productGroup, const QString &lastProject,

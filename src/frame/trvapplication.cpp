@@ -7,9 +7,9 @@
 #include "config/versioninfo.h"
 #include "controls/translation.h"
 #include "frame/bsuivisual.h"
+#include "frame/messagebox.h"
 
 #include <QEvent>
-#include <QMessageBox>
 #include <QMetaEnum>
 
 namespace {
@@ -92,10 +92,7 @@ void TTrvApplication::reportEventException(const QString &type, const QString &m
         text += tr(" No error file could be written; the report went to the standard error output.");
     else
         text += tr(" A report of the error was added to the file\n%1").arg(result.file);
-    QMessageBox box(QMessageBox::Critical, Title(), text, QMessageBox::Ok, activeWindow());
-    box.setObjectName(QStringLiteral("EventErrorDialog"));
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ExecMessageBox(QMessageBox::Critical, text, QMessageBox::Ok, QStringLiteral("EventErrorDialog"));
     g_showingErrorDialog = false;
 }
 

@@ -8,6 +8,7 @@
 #include "controls/translation.h"
 #include "frame/bsuivisual.h"
 #include "frame/formaccessible.h"
+#include "frame/messagebox.h"
 #include "frame/trvapplication.h"
 #include "i18n/language.h"
 #include "settings/inistored.h"
@@ -20,7 +21,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QShortcut>
@@ -336,19 +336,14 @@ bool TTrvForm::OpenHelp(const QString &file, int context)
 
 bool AskYesNo(const QString &text)
 {
-    QMessageBox box(QMessageBox::Question, TTrvApplication::Title(), text, QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
-    box.setObjectName(QStringLiteral("AskYesNo"));
-    box.setTextFormat(Qt::PlainText);
-    return box.exec() == QMessageBox::Yes;
+    return ExecMessageBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, QStringLiteral("AskYesNo"))
+           == QMessageBox::Yes;
 }
 
 bool ShowMessageBox(const QString &text, bool warning, bool withCancel)
 {
-    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::NoIcon, TTrvApplication::Title(), text,
-                    withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, QApplication::activeWindow());
-    box.setObjectName(QStringLiteral("ShowMessageBox"));
-    // Messages name files and quote their texts: shown as written, never read as markup.
-    box.setTextFormat(Qt::PlainText);
-    return box.exec() != QMessageBox::Cancel;
+    return ExecMessageBox(warning ? QMessageBox::Warning : QMessageBox::NoIcon, text,
+                          withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
+                          QStringLiteral("ShowMessageBox"))
+           != QMessageBox::Cancel;
 }
