@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -28,10 +29,8 @@ void HPDF_STDCALL onPdfError(HPDF_STATUS errorNo, HPDF_STATUS detailNo, void *us
     static_cast<TBSPdf *>(userData)->recordError(errorNo, detailNo);
 }
 
-// Windows-1252 bytes for the standard fonts; a character without a byte (and a NUL, which would end the
-// C string) becomes "?".
-// The text in Windows-1252 for the standard fonts (a NUL is written as "?" there); false when a letter
-// has no byte in that code page.
+// The text in Windows-1252 bytes for the standard fonts, a NUL (which would end the C string) as "?";
+// false when a letter has no byte in that code page.
 bool encodeWindows1252(const QString &text, QByteArray &bytes)
 {
     bytes.resize(text.size());
