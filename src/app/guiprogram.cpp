@@ -1,6 +1,7 @@
 #include "app/guiprogram.h"
 
 #include "app/mainwindow.h"
+#include "base/visibletext.h"
 #include "config/bsconfig.h"
 #include "config/buildversion.h"
 #include "controls/translation.h"
@@ -48,7 +49,7 @@ int RunCalculatorWindow(int &argc, char **argv)
     std::unique_ptr<TFMain> window;
     try {
         window = StartCalculatorWindow(tables, printer, [](const QString &warning) {
-            std::fprintf(stderr, "mirevo: warning: %s\n", warning.toLocal8Bit().constData());
+            std::fprintf(stderr, "mirevo: warning: %s\n", BSVisibleText(warning).toLocal8Bit().constData());
         });
     } catch (const EBSProgramEnd &end) {
         // Ended while starting (the project choice cancelled): what was made so far is freed on the way.

@@ -1,5 +1,6 @@
 #include "app/displaycheck.h"
 #include "app/guiprogram.h"
+#include "base/visibletext.h"
 #include "cli/cli.h"
 #include "points/controller.h"
 
@@ -21,7 +22,7 @@ int main(int argc, char *argv[])
     if (!CliHasCommand(args)) {
         // Checked before the application object exists, which would abort the process without a display.
         if (const QString problem = WindowDisplayProblem(args); !problem.isEmpty()) {
-            std::fprintf(stderr, "mirevo: %s\n", problem.toLocal8Bit().constData());
+            std::fprintf(stderr, "mirevo: %s\n", BSVisibleText(problem).toLocal8Bit().constData());
             return 1;
         }
         return RunCalculatorWindow(argc, argv);

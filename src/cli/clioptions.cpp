@@ -1,5 +1,6 @@
 #include "cli/clioptions.h"
 
+#include "base/visibletext.h"
 #include "cli/clicommand.h"
 
 #include <QFile>
@@ -132,30 +133,9 @@ void WriteCliText(QIODevice &device, const QString &text)
     device.write(text.toUtf8());
 }
 
-QString CliVisibleText(const QString &text)
-{
-    const auto obeyed = [](char16_t c) {
-        return (c < 0x20 && c != u'\n' && c != u'\t') || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E
-               || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-    };
-    if (std::none_of(text.begin(), text.end(), [&obeyed](QChar c) { return obeyed(c.unicode()); }))
-        return text;
-    QString visible;
-    visible.reserve(text.size() + 16);
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (!obeyed(u))
-            visible += c;
-        else
-            visible += (u < 0x100 ? QStringLiteral("\\x") : QStringLiteral("\\u"))
-                       + QString::number(u, 16).toUpper().rightJustified(u < 0x100 ? 2 : 4, QLatin1Char('0'));
-    }
-    return visible;
-}
-
 void WriteCliMessage(QIODevice &err, const QString &text)
 {
-    WriteCliText(err, CliVisibleText(text));
+    WriteCliText(err, BSVisibleText(text));
 }
 
 int CliUsageFailure(QIODevice &err, const QString &message)

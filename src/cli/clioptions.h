@@ -61,12 +61,7 @@ QString CliOutputIsInputProblem(const QString &output, const QStringList &inputs
 
 bool IsCliHelp(const QString &arg);
 void WriteCliText(QIODevice &device, const QString &text);
-// A message as the terminal shows it: the control characters a quoted file name, file line or argument
-// may bring (an escape sequence that would recolour or clear the terminal, a carriage return that hides
-// the start of the line, a mark that turns the direction of what follows) written as \xNN or \uNNNN.
-// Line ends and tabs stay.
-QString CliVisibleText(const QString &text);
-// Writes a message on err through CliVisibleText.
+// Writes a message on err with its control characters shown, not obeyed (BSVisibleText).
 void WriteCliMessage(QIODevice &err, const QString &text);
 // The one way a command reports a problem: "mirevo: <message>" and a line end on err. Answers the exit
 // status of a bad command line, or of an output that failed.

@@ -1,6 +1,7 @@
 #include "points/tablefolders.h"
 
 #include "base/initext.h"
+#include "base/visibletext.h"
 #include "points/controller.h"
 #include "points/tabletext.h"
 
@@ -85,15 +86,6 @@ TBSSwPointTableClassRef LoadTableFile(const QString &path, QString *error)
 
 namespace {
 
-// One line whatever characters a file name holds.
-QString oneLine(QString line)
-{
-    for (QChar &c : line)
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char('?');
-    return line;
-}
-
 QString displayName(const TBSSwPointTableClass &cls)
 {
     return (cls.Name() + QLatin1Char(' ') + cls.Version()).trimmed();
@@ -115,7 +107,7 @@ TTableFileUse AddTableFile(TBSSwPointTableController &controller, const QString 
 {
     const auto skip = [&path, warning](const QString &reason) {
         if (warning)
-            *warning = oneLine(QStringLiteral("table file %1 skipped: %2").arg(path, reason));
+            *warning = BSVisibleLine(QStringLiteral("table file %1 skipped: %2").arg(path, reason));
         return TTableFileUse::Skipped;
     };
     QString reason;

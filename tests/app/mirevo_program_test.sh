@@ -172,13 +172,19 @@ code=$?
 [ "$code" = 0 ] || fail "table check of the imported file: exit status $code [$out]"
 rm -f "$csv" "$byhand" "$err" "$XDG_DATA_HOME/Mirevo/tables/1005.txt"
 
-# A user table file without an ID: one warning, and the program still answers.
+# A user table file without an ID: one warning, and the program still answers. A file name with an escape
+# sequence is named with it shown, never passed to the terminal.
 printf '[Header]\nName=No ID\n' >"$XDG_DATA_HOME/Mirevo/tables/noid.txt"
+escaped=$'\e[2Jclub.txt'
+printf '[Header]\nName=No ID\n' >"$XDG_DATA_HOME/Mirevo/tables/$escaped"
+# Says whether the messages name the escaped file as shown text and hold no escape character.
+shows_escape() { grep -qF '\x1B[2Jclub.txt skipped' <<<"$1" && ! grep -q $'\e' <<<"$1"; }
 err=$("$mirevo" tables 2>&1 >/dev/null)
 case "$err" in
   *"noid.txt skipped: its header has no ID= line"*) ;;
   *) fail "no warning for a table file without ID: [$err]" ;;
 esac
+shows_escape "$err" || fail "tables: the escaped file name is not shown as text: [$(cat -v <<<"$err")]"
 
 # "--help" prints the help.
 out=$("$mirevo" --help)
@@ -193,7 +199,8 @@ QT_QPA_PLATFORM=offscreen timeout 5 "$mirevo" >/dev/null 2>"$err"
 code=$?
 [ "$code" = 124 ] || fail "no command: the window did not stay open (exit status $code: $(cat "$err"))"
 grep -q "noid.txt skipped: its header has no ID= line" "$err" || fail "no command: no warning for noid.txt: $(cat "$err")"
-rm -f "$err"
+shows_escape "$(cat "$err")" || fail "no command: the escaped file name is not shown as text: [$(cat -v "$err")]"
+rm -f "$err" "$XDG_DATA_HOME/Mirevo/tables/$escaped"
 
 # The project configuration switch and the window system's own options open the window as well.
 config=$(mktemp --suffix=.ini)

@@ -4,6 +4,7 @@
 #include "base/textcodec.h"
 #include "base/textforms.h"
 #include "base/tokenizer.h"
+#include "base/visibletext.h"
 
 #include <QLocale>
 
@@ -280,4 +281,26 @@ TEST(CodePages, BytesWithoutACharacter)
         EXPECT_EQ(BSDecodeCodePage(c.bytes, c.page), c.text) << int(c.page);
     // Valid UTF-8 stays UTF-8 whatever the legacy code page.
     EXPECT_EQ(BSDecodeText("\xc3\xa4", TBSCodePage::Windows1251), QStringLiteral("\u00E4"));
+}
+
+// A text for the terminal shows the control characters it brings instead of passing them on; line ends,
+// tabs and letters of any script stay as they are.
+TEST(VisibleText, ControlCharactersAreShownNotObeyed)
+{
+    const struct {
+        QString text;
+        QString shown;
+    } cases[] = {
+        {QStringLiteral("unknown event '100m Freistil'"), QStringLiteral("unknown event '100m Freistil'")},
+        {QStringLiteral(u"Zürich\tΑθήνα\n"), QStringLiteral(u"Zürich\tΑθήνα\n")},
+        {QStringLiteral("'\x1b[2J\x1b]0;title\x07'"), QStringLiteral(R"('\x1B[2J\x1B]0;title\x07')")},
+        {QStringLiteral("done\rmirevo: fine"), QStringLiteral(R"(done\x0Dmirevo: fine)")},
+        {QStringLiteral(u"\u007f\u009b31m"), QStringLiteral(R"(\x7F\x9B31m)")},
+        {QStringLiteral(u"a\u202Etxt.exe\u2066"), QStringLiteral(R"(a\u202Etxt.exe\u2066)")},
+        {QStringLiteral("nul\0byte"), QStringLiteral(R"(nul\x00byte)")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(BSVisibleText(c.text), c.shown) << c.shown.toStdString();
+    // A text that must stay one line shows its line ends and tabs too.
+    EXPECT_EQ(BSVisibleLine(QStringLiteral("club\n.txt\tx\x1b")), QStringLiteral(R"(club\x0A.txt\x09x\x1B)"));
 }

@@ -89,26 +89,6 @@ TEST(CliReaders, MessagesOfTextsAndOptions)
               QStringLiteral("missing --score-table (or --score-table-file)"));
 }
 
-// A message shows the control characters that a quoted text brings instead of passing them to the
-// terminal; line ends, tabs and letters of any script stay as they are.
-TEST(CliMessages, ControlCharactersAreShownNotObeyed)
-{
-    const struct {
-        QString text;
-        QString shown;
-    } cases[] = {
-        {QStringLiteral("unknown event '100m Freistil'"), QStringLiteral("unknown event '100m Freistil'")},
-        {QStringLiteral(u"Zürich\tΑθήνα\n"), QStringLiteral(u"Zürich\tΑθήνα\n")},
-        {QStringLiteral("'\x1b[2J\x1b]0;title\x07'"), QStringLiteral(R"('\x1B[2J\x1B]0;title\x07')")},
-        {QStringLiteral("done\rmirevo: fine"), QStringLiteral(R"(done\x0Dmirevo: fine)")},
-        {QStringLiteral(u"\u007f\u009b31m"), QStringLiteral(R"(\x7F\x9B31m)")},
-        {QStringLiteral(u"a\u202Etxt.exe\u2066"), QStringLiteral(R"(a\u202Etxt.exe\u2066)")},
-        {QStringLiteral("nul\0byte"), QStringLiteral(R"(nul\x00byte)")},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(CliVisibleText(c.text), c.shown) << c.shown.toStdString();
-}
-
 // The text of a row quoted in a message of batch reaches the terminal without its escape sequence.
 TEST(CliMessages, BatchRowsCannotSteerTheTerminal)
 {
