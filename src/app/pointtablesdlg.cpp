@@ -3,6 +3,7 @@
 #include "app/controlnames.h"
 #include "app/tableimportdlg.h"
 #include "calculator/tabletexts.h"
+#include "controls/filedialog.h"
 #include "i18n/language.h"
 #include "points/controller.h"
 #include "report/filechoice.h"
@@ -14,7 +15,6 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QUrl>
 
@@ -30,7 +30,7 @@ QString text(TTablesText number, const QVariantList &args = {})
 // A file dialog of the window's own, with the CSV filter.
 QString chooseCsv(QWidget *parent, bool save, const QString &title, const QString &start)
 {
-    QFileDialog dialog(parent, title, start);
+    TTrvFileDialog dialog(parent, title, start);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(FileDialogFilters(text(TTablesText::CsvFilter)));

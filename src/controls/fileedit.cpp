@@ -1,6 +1,7 @@
 #include "controls/fileedit.h"
 
 #include "controls/captionoverlay.h"
+#include "controls/filedialog.h"
 #include "controls/fileglyphs.h"
 #include "controls/filelist.h"
 #include "controls/lookup.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QToolButton>
 
@@ -153,7 +153,7 @@ void TTrvFileEdit::browseFiles()
     if (m_fileEditType == fetImgFile)
         dialog = std::make_unique<TTrvPictureFileDialog>(this);
     else
-        dialog = std::make_unique<QFileDialog>(this);
+        dialog = std::make_unique<TTrvFileDialog>(this);
     dialog->setObjectName(QStringLiteral("FileDialog"));
     dialog->setNameFilters(FileDialogNameFilters(m_filter));
     dialog->setDirectory(startFolder(false));
@@ -182,7 +182,7 @@ void TTrvFileEdit::browseFiles()
 
 void TTrvFileEdit::browseFolder()
 {
-    QFileDialog dialog(this);
+    TTrvFileDialog dialog(this);
     dialog.setObjectName(QStringLiteral("FolderDialog"));
     dialog.setWindowTitle(Language().GetText(QStringLiteral("G"), 91));
     dialog.setFileMode(QFileDialog::Directory);

@@ -9,7 +9,7 @@ constexpr int PreviewSide = 160;
 }
 
 TTrvPictureFileDialog::TTrvPictureFileDialog(QWidget *parent)
-    : QFileDialog(parent)
+    : TTrvFileDialog(parent)
 {
     setOption(QFileDialog::DontUseNativeDialog, true);
     setFileMode(QFileDialog::ExistingFile);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QFileDialog>
+#include "controls/filedialog.h"
 
 class QLabel;
 
 // The open dialog for one existing picture, with a preview of the picture under the cursor beside the
 // file list. It is always the dialog of this toolkit, as a desktop's own dialog has no room for a preview.
-class TTrvPictureFileDialog : public QFileDialog
+class TTrvPictureFileDialog : public TTrvFileDialog
 {
     Q_OBJECT
 

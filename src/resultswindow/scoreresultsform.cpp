@@ -1,6 +1,7 @@
 #include "resultswindow/scoreresultsform.h"
 
 #include "controls/checkbox.h"
+#include "controls/filedialog.h"
 #include "i18n/bsformat.h"
 #include "i18n/bslanguage.h"
 #include "i18n/language.h"
@@ -18,7 +19,6 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -38,7 +38,7 @@ constexpr int kMaxColumnWidth = 260;
 QString chooseFileName(QWidget *parent, QFileDialog::AcceptMode mode, const QString &title, const QString &filters,
                        const QString &folder)
 {
-    QFileDialog dialog(parent, title, folder);
+    TTrvFileDialog dialog(parent, title, folder);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -10,10 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMetaProperty>
+#include <QMimeDatabase>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -198,6 +200,33 @@ TEST_F(FileEditForm, OneFileStartsAtTheFieldsFile)
     EXPECT_EQ(edit->Text(), file);
     EXPECT_EQ(after.count(), 1);
     EXPECT_EQ(edit->selectedText(), file);
+}
+
+// The dialog's list tells a file's type by its name and never reads the file: reading some files never ends
+// (/proc/kmsg), which froze the dialog and the program. A file without extension that starts like a PDF
+// is no PDF document to the list, though Qt's own guess from its contents would make it one.
+TEST_F(FileEditForm, DialogTellsTypesByNameWithoutReadingFiles)
+{
+    const QString file = dir + QStringLiteral("/report");
+    {
+        QFile pdf(file);
+        ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n");
+    }
+    const QString pdfType = QMimeDatabase().mimeTypeForName(QStringLiteral("application/pdf")).comment();
+    ASSERT_EQ(QMimeDatabase().mimeTypeForFile(file).comment(), pdfType) << "the contents must look like a PDF";
+
+    edit->SetFileEditType(TTrvFileEdit::fetFile);
+    edit->SetText(file);
+    QString listed;
+    answerDialog([&](QFileDialog *dialog) {
+        listed = dialog->iconProvider()->type(QFileInfo(file));
+        return false;
+    });
+    edit->Browse();
+    EXPECT_FALSE(listed.isEmpty());
+    EXPECT_NE(listed, pdfType);
+    EXPECT_EQ(listed, QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchExtension).comment());
 }
 
 TEST_F(FileEditForm, WriteFileMayNameANewFile)

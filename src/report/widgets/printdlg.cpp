@@ -3,6 +3,7 @@
 #include "base/standardfolders.h"
 #include "controls/combobox.h"
 #include "controls/edit.h"
+#include "controls/filedialog.h"
 #include "controls/translation.h"
 #include "i18n/bsformat.h"
 #include "i18n/language.h"
@@ -18,7 +19,6 @@
 #include "ui_printdlg.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -293,7 +293,7 @@ QString TTrvPrintDlg::chooseFile(const QString &title, const QString &filter, co
 {
     // The folder and the name are set apart: a folder that does not exist would otherwise become the
     // file name offered.
-    QFileDialog dialog(this, title);
+    TTrvFileDialog dialog(this, title);
     dialog.setDirectory(start.folder);
     dialog.selectFile(start.fileName);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
